@@ -1,0 +1,36 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+
+/// Diagnostics, safe to use from any thread. An error fails whatever test or script is running.
+namespace quarry::Log {
+
+enum class Level { Info, Warning, Error };
+
+using Sink = std::function<void(Level, std::string_view)>;
+
+/// Sends every later line to `sink` and returns the sink it replaces.
+/// The default one prints warnings and errors to standard error.
+Sink Redirect(Sink sink);
+
+void Write(Level level, std::string_view text);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+}  // namespace quarry::Log
