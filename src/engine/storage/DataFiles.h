@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Files in the run's data folder, or in memory when it has none. A name may include folders; one that would leave
+/// the data folder names no file. Main thread only.
+namespace quarry::DataFiles {
+
+/// Empty when the run has none.
+const std::string& Folder();
+
+std::optional<std::string> Read(std::string_view name);
+
+/// Replaces the file atomically. A failure is reported once in a run.
+bool Write(std::string_view name, std::string_view bytes);
+
+/// Adds to the end of a file. One that would outgrow `limit` bytes first becomes "<name>.old".
+bool Append(std::string_view name, std::string_view bytes, std::size_t limit);
+
+}  // namespace quarry::DataFiles
