@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace quarry {
+
+class MeshFilter;
+
+/// Draws the mesh of the `MeshFilter` on its object.
+class MeshRenderer : public Renderer {
+private:
+    void VisitMeshes(MeshVisitor visit) const override;
+
+    mutable Handle<MeshFilter> filter_;
+};
+
+}  // namespace quarry
