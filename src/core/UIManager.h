@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace quarry {
+
+class Image;
+class Slider;
+class Text;
+class UIGamePlay;
+class UILoading;
+
+/// The interface that lasts the whole run: it owns the canvases, switches them after each scene load, drives the
+/// HUD's bars, and loads scenes behind the loading popup.
+class UIManager : public Behaviour {
+public:
+    Handle<Object> m_GamePlayCanvas;
+    Handle<Object> m_MenuCanvas;
+    /// Its first child is the power-up offer.
+    Handle<Object> m_PowerUpCanvas;
+    Handle<Object> m_LevelCompleteCanvas;
+    Handle<UIGamePlay> gameplay;
+    Handle<UILoading> loader;
+
+    Handle<Slider> m_HealthBar;
+    Handle<Slider> m_AmmoBar;
+    Handle<Slider> m_StaminaBar;
+    Handle<Slider> m_ArmorBar;
+    Handle<Slider> m_MovementSlider;
+    Handle<Slider> m_CameraSlider;
+    /// The loading popup's bar and label, for a `LoadingComponent`.
+    Handle<Slider> m_TipSlider;
+    Handle<Text> m_LoadingText;
+
+    Handle<Object> invulnerabilityPanel;
+    Handle<Text> invulnerabilityCountText;
+
+    Handle<Object> ArmorUIBar;
+    /// Shows that the armour suit is worn.
+    Handle<Object> ArmorImage;
+    Handle<Object> m_GamePlayButtons;
+    Handle<Object> nightVisionGoggles;
+    /// The area that turns the camera under a drag.
+    Handle<Object> m_CameraMovement;
+    Handle<Object> rateUsGameObject;
+    Handle<Object> noInternetPopUp;
+    Handle<Object> pausePanel;
+
+    /// Videos watched in this level.
+    int adsCount = 0;
+
+    static Handle<UIManager> Instance() { return instance_; }
+    Handle<UIGamePlay> GamePlay() const { return gameplay; }
+    Handle<UILoading> Loader() const { return loader; }
+
+    /// Loads behind the loading popup. Without one it loads in the background, and `onLoaded` is never called.
+    static void LoadScene(std::string_view name, Callback<> onLoaded = {});
+
+    void SetHealth(float current, float healthMax);
+    void SetArmor(float current, float armorMax);
+    void SetAmmo(float current, float clipMax);
+    void SetStamina(float current, float max);
+
+    /// 1 at the default setting.
+    float GetMovementSensitivity() const;
+    float GetCameraSensitivity() const;
+    void CameraChange();
+    void MovementChange();
+    void InitSensitivity();
+    void RestoreDefaults();
+
+    /// Opens the shield panel anew, or has it close.
+    void SetInvulnerabilityPanelStatus(bool invulnerabilityShield);
+    void UpdateInvulnerabilityShieldText(std::string_view text);
+    void DisableInvulnerabilityPanelEvent();
+
+    void OpenPowerUpScreen();
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void SwitchCanvases();
+    void EnterLevel();
+    void EnterLevelSelect();
+    void ShowGamePlay();
+
+    static inline Handle<UIManager> instance_;
+};
+
+}  // namespace quarry

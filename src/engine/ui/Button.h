@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace quarry {
+
+/// What buttons, toggles and sliders share: they can be locked, and they show, with all below them, that they are
+/// locked, pointed at or held.
+class Control : public Behaviour, public PointerHandler {
+public:
+    bool interactable = true;
+    /// How much it swells under the mouse and gives way under a press, as a fraction of its size.
+    float bounce = 0.04f;
+    Color pressedTint{0.82f, 0.82f, 0.82f, 1};
+    Color lockedTint{0.6f, 0.6f, 0.6f, 0.75f};
+
+    Color Tint() const;
+    float Swell() const;
+
+    void OnPointerEnter(const PointerEvent&) override { ++pointersOver_; }
+    void OnPointerExit(const PointerEvent&) override { pointersOver_ = std::max(pointersOver_ - 1, 0); }
+    void OnPointerDown(const PointerEvent&) override { held_ = true; }
+    void OnPointerUp(const PointerEvent&) override { held_ = false; }
+
+private:
+    bool Pressed() const { return held_ && pointersOver_ > 0; }
+
+    int pointersOver_ = 0;
+    bool held_ = false;
+};
+
+class Button : public Control {
+public:
+    Event<> onClick;
+
+    void OnPointerClick(const PointerEvent&) override;
+};
+
+}  // namespace quarry

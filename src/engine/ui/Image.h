@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/ui/Graphic.h"
+
+namespace quarry {
+
+class Picture;
+
+/// A picture multiplied by `color`; without a picture, the plain colour. It blocks the pointer even when clear.
+class Image : public Graphic {
+public:
+    /// Which way `fillAmount` uncovers it: from the left, from the bottom, or clockwise from the top.
+    enum class Fill { Horizontal, Vertical, Radial };
+
+    Image() : Graphic(true) {}
+
+    AssetPtr<Picture> sprite;
+    /// This many pixels along each edge of the picture keep their size, and only its middle stretches.
+    int border = 0;
+    /// Units to one pixel of that border.
+    float pixelSize = 4;
+    /// Shrinks the picture to its own proportions, centred.
+    bool keepAspect = false;
+    Fill fill = Fill::Horizontal;
+    float fillAmount = 1;
+
+    void Paint(const Painter& painter) const override;
+};
+
+}  // namespace quarry
