@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+
+namespace quarry {
+
+class CapsuleCollider;
+
+/// Two probes in the direction of the stick that tell a step, which the walker is lifted onto, from a wall.
+class ForwardCollision {
+public:
+    float wallHeight = 1;  ///< above the body's centre
+    float wallDistance = 1;
+    /// The step probe goes down from the height of the body's centre by `stepHeight - stepOffset`.
+    float stepHeight = 1;
+    float stepDistance = 0.5f;
+    float stepOffset = 0.05f;
+    LayerMask layerMask;
+
+    void Set(Handle<Transform> body, Handle<CapsuleCollider> capsule);
+    void Refresh();
+
+    bool Wall() const { return wall_; }
+    bool Step() const { return step_; }
+
+private:
+    Handle<Transform> body_;
+    Handle<CapsuleCollider> capsule_;
+    float capsuleStartHeight_ = 1;
+    bool wall_ = false;
+    bool step_ = false;
+};
+
+}  // namespace quarry
