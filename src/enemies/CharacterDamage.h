@@ -1,12 +1,12 @@
 #pragma once
 
+#include "enemies/RedFlash.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Behaviour.h"
-#include "enemies/RedFlash.h"
 
 namespace quarry {
 
-struct AudioClip;
+class AudioClip;
 
 /// A soldier's hit points: hits flash it red, and the last one removes it and drops its gun.
 class CharacterDamage : public Behaviour {

@@ -19,8 +19,8 @@ class UIGamePlay;
 class UIManager;
 class Weapon;
 class WeaponPickupC17;
-struct AudioClip;
-struct Picture;
+class AudioClip;
+class Picture;
 
 /// The player's vitals, the level clock, death, aiming and the use ray. Registered in `Locator`.
 class FPSPlayer : public Behaviour {

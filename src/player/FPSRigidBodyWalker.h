@@ -15,7 +15,7 @@ class NavMeshAgent;
 class Rigidbody;
 class SmoothMouseLook;
 class UIManager;
-struct AudioClip;
+class AudioClip;
 
 /// The player's body: postures, sprinting, jumps, stairs, falls, water, ladders and leaning. Registered in `Locator`.
 /// Each physics step it brakes the body and chooses a speed; `Movement` then drives the body at that speed.

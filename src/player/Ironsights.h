@@ -13,7 +13,7 @@ class HorizontalBob;
 class SmoothMouseLook;
 class VerticalBob;
 class Weapon;
-struct AudioClip;
+class AudioClip;
 
 /// How the head bobs in one way of moving.
 struct BobPose {

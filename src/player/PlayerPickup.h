@@ -6,7 +6,7 @@
 namespace quarry {
 
 class FPSPlayer;
-struct AudioClip;
+class AudioClip;
 
 /// Something that restores the player when it is used, unless the player has no need of it.
 class PlayerPickup : public Behaviour {
