@@ -1,0 +1,168 @@
+#include "engine/storage/Preferences.h"
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Run.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/DataFiles.h"
+#include "engine/storage/SaveFile.h"
+
+namespace quarry::Preferences {
+namespace {
+
+constexpr float kRetrySeconds = 5;
+
+/// Holds every value in memory, and follows with the file as well as it can.
+class Store : public System {
+public:
+    Store() {
+        if (DataFiles::Folder().empty()) return;
+        path_ = DataFiles::Folder() + "/preferences.db";
+        Load();
+    }
+    ~Store() override { Commit(); }
+
+    const SavedValue* Find(std::string_view key) const {
+        const auto entry = values_.find(key);
+        return entry == values_.end() ? nullptr : &entry->second;
+    }
+
+    void Set(std::string_view key, SavedValue value) {
+        if (const SavedValue* old = Find(key); old && *old == value) return;
+        values_[std::string(key)] = std::move(value);
+        changed_.emplace(key);
+    }
+
+    void Delete(std::string_view key) {
+        if (values_.erase(std::string(key)) > 0) changed_.emplace(key);
+    }
+
+    void DeleteAll() {
+        MarkAllChanged();
+        values_.clear();
+    }
+
+    void OnStage(Stage stage) override {
+        if (stage != Stage::Commit || Time::Real() < retryTime_) return;
+        if (!Commit()) retryTime_ = Time::Real() + kRetrySeconds;
+    }
+
+private:
+    void Load() {
+        std::error_code ignored;
+        if (!std::filesystem::exists(path_, ignored)) return;
+        try {
+            file_ = SaveFile::Open(path_);
+            values_ = file_->Read();
+        } catch (const SaveError&) {
+            file_.reset();
+            LoadWithoutWriting();
+        }
+    }
+
+    void LoadWithoutWriting() {
+        try {
+            values_ = SaveFile::OpenToRead(path_).Read();
+        } catch (const SaveError& error) {
+            Log::Warning("Cannot read the save {}: {}. Starting afresh.", path_, error.what());
+            unreadable_ = true;
+        }
+    }
+
+    bool Commit() {
+        if (path_.empty() || (changed_.empty() && !unreadable_)) return true;
+        try {
+            if (!file_) Reopen();
+            file_->Write(changed_, values_);
+            changed_.clear();
+            return true;
+        } catch (const SaveError& error) {
+            file_.reset();
+            if (!std::exchange(failureReported_, true)) {
+                Log::Warning("Cannot write the save {}: {}. Progress is lost unless that changes.", path_,
+                             error.what());
+            }
+            return false;
+        }
+    }
+
+    void Reopen() {
+        if (unreadable_) {
+            Log::Warning("The old save is kept as {}", SaveFile::SetAside(path_));
+            unreadable_ = false;
+        }
+        file_ = SaveFile::Open(path_);
+        MarkAllChanged();  // the file may be a new one
+    }
+
+    void MarkAllChanged() {
+        for (const auto& [key, value] : values_) changed_.insert(key);
+    }
+
+    std::string path_;
+    std::optional<SaveFile> file_;
+    SavedValues values_;
+    std::set<std::string> changed_;
+    /// What lies at `path_` must be set aside before anything is written there.
+    bool unreadable_ = false;
+    bool failureReported_ = false;
+    float retryTime_ = 0;
+};
+
+const SavedValue* Find(std::string_view key) {
+    return Run::Get<Store>().Find(key);
+}
+
+template <class T>
+T GetAs(std::string_view key, T fallback) {
+    const T* value = std::get_if<T>(Find(key));
+    return value ? *value : fallback;
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    return GetAs(key, fallback);
+}
+
+float GetReal(std::string_view key, float fallback) {
+    return GetAs(key, fallback);
+}
+
+std::string GetText(std::string_view key, std::string_view fallback) {
+    return GetAs(key, std::string(fallback));
+}
+
+Value Get(std::string_view key) {
+    const SavedValue* saved = Find(key);
+    return saved ? std::visit([](const auto& value) { return Value(value); }, *saved) : Value();
+}
+
+void SetInt(std::string_view key, int value) {
+    Run::Get<Store>().Set(key, value);
+}
+
+void SetReal(std::string_view key, float value) {
+    Run::Get<Store>().Set(key, value);
+}
+
+void SetText(std::string_view key, std::string_view value) {
+    Run::Get<Store>().Set(key, std::string(value));
+}
+
+bool Has(std::string_view key) {
+    return Find(key) != nullptr;
+}
+
+void Delete(std::string_view key) {
+    Run::Get<Store>().Delete(key);
+}
+
+void DeleteAll() {
+    Run::Get<Store>().DeleteAll();
+}
+
+}  // namespace quarry::Preferences

@@ -1,0 +1,140 @@
+#include "engine/storage/SaveFile.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace quarry {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Long enough for a second copy of the game to finish its own commit.
+constexpr int kBusyMilliseconds = 250;
+
+void Check(sqlite3* database, int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SaveError(sqlite3_errmsg(database));
+}
+
+void Execute(sqlite3* database, const char* sql) {
+    Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database_(database) {
+        Check(database, sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    template <class... Args>
+    void Run(const Args&... arguments) {
+        int index = 0;
+        (Check(database_, Bind(++index, arguments)), ...);
+        NextRow();
+        sqlite3_reset(statement_);
+    }
+
+    bool NextRow() {
+        const int result = sqlite3_step(statement_);
+        Check(database_, result);
+        return result == SQLITE_ROW;
+    }
+
+    std::string Text(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+        return {bytes, bytes + sqlite3_column_bytes(statement_, column)};
+    }
+
+    SavedValue Column(int column) const {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
+            default: return Text(column);
+        }
+    }
+
+private:
+    int Bind(int index, int value) { return sqlite3_bind_int(statement_, index, value); }
+    int Bind(int index, float value) { return sqlite3_bind_double(statement_, index, value); }
+    int Bind(int index, const std::string& text) {
+        return sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+std::string UriOf(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char byte : path) uri += fmt::format("%{:02X}", byte);
+    return uri;
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const std::string& name, int flags) : database_(nullptr, sqlite3_close) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags | SQLITE_OPEN_URI, nullptr);
+    database_.reset(database);
+    Check(database, result);
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+}
+
+SaveFile SaveFile::Open(const std::string& path) {
+    std::error_code ignored;  // opening fails too
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+
+    SaveFile file(UriOf(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // With a write-ahead log a commit needs no sync: a power cut may lose the last ones, but never tears one.
+    Execute(file.database_.get(),
+            "PRAGMA journal_mode = WAL;"
+            "PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    return file;
+}
+
+SaveFile SaveFile::OpenToRead(const std::string& path) {
+    // Reading an immutable file creates nothing beside it, but would pass over a log that a crash has left.
+    std::error_code ignored;
+    const bool hasLog = fs::exists(path + "-wal", ignored);
+    return {UriOf(path) + (hasLog ? "" : "?immutable=1"), SQLITE_OPEN_READONLY};
+}
+
+std::string SaveFile::SetAside(const std::string& path) {
+    std::error_code error;
+    std::string aside = path + ".unreadable";
+    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.unreadable-{}", path, number);
+
+    fs::rename(path, aside, error);
+    if (error) throw SaveError(error.message());
+    for (const char* journal : {"-wal", "-shm"}) fs::rename(path + journal, aside + journal, error);
+    return aside;
+}
+
+SavedValues SaveFile::Read() {
+    SavedValues values;
+    Statement rows(database_.get(), "SELECT key, value FROM preferences");
+    while (rows.NextRow()) values[rows.Text(0)] = rows.Column(1);
+    return values;
+}
+
+void SaveFile::Write(const std::set<std::string>& keys, const SavedValues& values) {
+    Statement store(database_.get(), "REPLACE INTO preferences (key, value) VALUES (?, ?)");
+    Statement remove(database_.get(), "DELETE FROM preferences WHERE key = ?");
+
+    Execute(database_.get(), "BEGIN IMMEDIATE");
+    for (const std::string& key : keys) {
+        if (const auto entry = values.find(key); entry != values.end()) {
+            std::visit([&](const auto& value) { store.Run(key, value); }, entry->second);
+        } else {
+            remove.Run(key);
+        }
+    }
+    Execute(database_.get(), "COMMIT");
+}
+
+}  // namespace quarry

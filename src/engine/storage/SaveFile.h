@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace quarry {
+
+using SavedValue = std::variant<int, float, std::string>;
+using SavedValues = std::map<std::string, SavedValue, std::less<>>;
+
+class SaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// An open SQLite database of keys and values. Every operation throws a `SaveError`.
+class SaveFile {
+public:
+    /// Creates the file and its folder when they are missing.
+    static SaveFile Open(const std::string& path);
+    /// Needs no right to write, not even to the folder.
+    static SaveFile OpenToRead(const std::string& path);
+
+    /// Gives the file, with its journal, a name that nothing else has, and returns that name.
+    static std::string SetAside(const std::string& path);
+
+    SavedValues Read();
+    /// In one transaction, stores each of `keys` as `values` has it, or removes it. Close the file after a failure.
+    void Write(const std::set<std::string>& keys, const SavedValues& values);
+
+private:
+    SaveFile(const std::string& name, int flags);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};
+
+}  // namespace quarry
