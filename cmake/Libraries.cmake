@@ -15,6 +15,9 @@ pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 
+find_path(FONT_FOLDER Play-Bold.ttf PATH_SUFFIXES share/fonts/truetype/play REQUIRED)
+set_source_files_properties(src/engine/ui/Font.cpp PROPERTIES COMPILE_DEFINITIONS FONT_FOLDER="${FONT_FOLDER}")
+
 # Debian ships Recast and Detour with neither a CMake nor a pkg-config file.
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(Recast INTERFACE)

@@ -16,9 +16,7 @@ public:
     Image() : Graphic(true) {}
 
     AssetPtr<Picture> sprite;
-    /// This many pixels along each edge of the picture keep their size, and only its middle stretches.
-    int border = 0;
-    /// Units to one pixel of that border.
+    /// Units to one pixel of the picture's border, which keeps its size while the middle stretches.
     float pixelSize = 4;
     /// Shrinks the picture to its own proportions, centred.
     bool keepAspect = false;

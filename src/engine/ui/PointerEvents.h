@@ -52,6 +52,7 @@ public:
     virtual void OnColliderPressed() = 0;
 
 protected:
+    ColliderPressHandler();
     ~ColliderPressHandler() = default;
 };
 
