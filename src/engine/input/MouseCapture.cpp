@@ -1,0 +1,9 @@
+#include "engine/input/MouseCapture.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace quarry {
+
+REFLECT(MouseCapture);
+
+}  // namespace quarry
