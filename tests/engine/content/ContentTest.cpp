@@ -1,0 +1,197 @@
+#include "engine/reflect/ByName.h"
+#include "engine/reflect/Reflect.h"
+#include "support/SceneTest.h"
+
+namespace quarry {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Mood { Calm, Cross };
+REFLECT_ENUM(Mood, Calm, Cross);
+
+struct Tuning {
+    int damage = 1;
+    float rate = 1;
+};
+REFLECT(Tuning, CONFIGURED(damage, rate));
+
+struct Recipe : Asset {
+    static constexpr std::string_view kFolder = "recipes";
+    Tuning tuning;
+    Handle<Object> product;
+};
+REFLECT(Recipe, CONFIGURED(tuning, product));
+
+class Gadget : public Behaviour {
+public:
+    Tuning tuning;
+    Mood mood = Mood::Calm;
+    Color color;
+    LayerMask mask;
+    std::vector<int> scores;
+    Handle<Gadget> partner;
+    Handle<Transform> mount;
+    AssetPtr<Recipe> recipe;
+    Event<int> onUse;
+    int uses = 0;
+
+    int Doubled() const { return 2 * uses; }
+    void Use(int times) { uses += times; }
+    void Place(Vec3 position, Mood newMood) {
+        transform().SetPosition(position);
+        mood = newMood;
+    }
+};
+REFLECT(Gadget, CONFIGURED(tuning, mood, color, mask, scores, partner, mount, recipe, onUse), STATE(uses, Doubled),
+        OPERATIONS(Use, Place));
+
+using ContentFiles = SceneTest;
+
+TEST_F(ContentFiles, AnObjectOverridesOnlyWhatDiffersFromItsBase) {
+    WriteContent("templates/kit.yaml", R"(
+plain:
+  layer: IgnoreRaycast
+  Gadget: {tuning: {damage: 5, rate: 2}, scores: [1, 2], mount: Grip}
+  Gadget#spare: {}
+  children:
+    Arm: {children: {Grip: {position: [0, 1, 0]}, Charm: {}}}
+heavy:
+  base: kit/plain
+  Gadget: {tuning: {damage: 9}, scores: [3], mood: Cross, color: white 0.5, mask: {except: [2]}}
+  Gadget#spare: remove
+  children:
+    Arm/Grip: {scale: 2}
+    Arm/Charm: remove
+)");
+    OpenObjects("- {base: kit/heavy, position: [4, 0, 0]}");
+
+    ASSERT_EQ(Named("plain").GetAll<Gadget>().size(), 1u);
+    const Gadget& gadget = Named<Gadget>("plain");
+    EXPECT_EQ(gadget.object().TemplateName(), "kit/heavy");
+    EXPECT_EQ(gadget.tuning.damage, 9);
+    EXPECT_EQ(gadget.tuning.rate, 2);
+    EXPECT_THAT(gadget.scores, ElementsAre(3));
+    EXPECT_EQ(gadget.mood, Mood::Cross);
+    EXPECT_EQ(gadget.color, kWhite.WithAlpha(0.5f));
+    EXPECT_EQ(gadget.mask, ~LayerMask::Of({2}));
+    EXPECT_THAT(gadget.mount->Position(), Near({4, 1, 0}));
+    EXPECT_THAT(gadget.mount->LocalScale(), Near(2.f * kOne));
+    EXPECT_EQ(gadget.mount->object().Layer(), 2);
+    EXPECT_EQ(gadget.mount->Parent()->ChildCount(), 1);
+}
+
+TEST_F(ContentFiles, ReferencesAndCallsFindTheNearest) {
+    OpenObjects(R"(
+Left:
+  Gadget: {partner: ".#second"}
+  Gadget#second: {partner: ../Right}
+  children: {Grip: {}}
+Right:
+  Gadget: {}
+  children:
+    Grip: {}
+    Trigger:
+      Gadget: {mount: Grip, onUse: [Gadget.Use, Gadget@Left.Place 1 2 3 Cross, Object@Left/Grip.SetActive false]}
+)");
+    EXPECT_EQ(Named<Gadget>("Left").partner->partner, Named("Right").Get<Gadget>());
+    Gadget& trigger = Named<Gadget>("Trigger");
+    EXPECT_EQ(trigger.mount.Find(), &Named("Right/Grip").transform());
+
+    trigger.onUse.Raise(3);
+    EXPECT_EQ(trigger.uses, 3);
+    EXPECT_EQ(Named<Gadget>("Left").mood, Mood::Cross);
+    EXPECT_THAT(Named("Left").transform().Position(), Near({1, 2, 3}));
+    EXPECT_FALSE(Named("Left/Grip").Active());
+}
+
+TEST_F(ContentFiles, ACopyPointsAtItsOwnPartsAndSharesItsAssets) {
+    WriteContent("recipes/base.yaml", "tuning: {damage: 4}");
+    WriteContent("recipes/gun.yaml", "{base: base, tuning: {rate: 3}, product: template:gun}");
+    WriteContent("templates/gun.yaml", "{Gadget: {mount: Grip, recipe: gun, onUse: Gadget.Use}, children: {Grip: {}}}");
+    Game();
+    const Handle<Object> original = LoadTemplate("gun");
+    EXPECT_TRUE(original->IsTemplate());
+    EXPECT_FALSE(FindFirst<Gadget>());
+
+    const Handle<Gadget> copy = Spawn(original, kUp)->Get<Gadget>();
+    EXPECT_EQ(copy->object().Name(), "gun(Clone)");
+    EXPECT_TRUE(copy->Running());
+    EXPECT_EQ(copy->mount->Parent().Find(), &copy->transform());
+    EXPECT_EQ(copy->recipe, Assets::Load<Recipe>("gun"));
+    EXPECT_EQ(copy->recipe->product, original);
+    EXPECT_EQ(copy->recipe->tuning.damage, 4);
+    copy->onUse.Raise(1);
+    EXPECT_EQ(copy->uses, 1);
+    EXPECT_EQ(original->Get<Gadget>()->uses, 0);
+}
+
+TEST_F(ContentFiles, PathsReadAndWriteByName) {
+    OpenObjects("A: {Gadget: {scores: [7, 8], partner: B}}\nB: {Gadget: {}}");
+    Gadget& a = Named<Gadget>("A");
+    FieldPath("partner.uses").Write(a, 4);
+    FieldPath("position.y").Write(a, 2.5f);
+    FieldPath("mood").Write(a, "Cross");
+
+    const std::pair<const char*, const char*> readings[] = {
+        {"partner.Doubled", "8"}, {"position", "(0, 2.5, 0)"}, {"mood", "1"},    {"scores[1]", "8"},
+        {"scores.count", "2"},    {"active", "true"},          {"mount", "none"}};
+    for (const auto& [path, text] : readings) EXPECT_EQ(FieldPath(path).Read(a).ToText(), text) << path;
+
+    for (const char* path : {"scores[2]", "nothing", "mount.position", "tuning"}) {
+        EXPECT_THROW(FieldPath(path).Read(a), ByNameError) << path;
+    }
+    EXPECT_THROW(FieldPath("Doubled").Write(a, 1), ByNameError);
+    EXPECT_THROW(FieldPath("uses").Write(a, "many"), ByNameError);
+    EXPECT_THROW(FieldPath("partner").Write(a, Handle<Transform>(a.transform())), ByNameError);
+}
+
+TEST_F(ContentFiles, AMistakeIsOneErrorWithFileAndLine) {
+    WriteContent("templates/loop.yaml", "a: {base: loop/b}\nb: {children: [{base: loop/a}]}");
+    WriteContent("recipes/loop.yaml", "base: loop");
+    std::string doubling = "t0: {}\n";
+    for (int i = 1; i < 30; ++i)
+        doubling += fmt::format("t{0}: {{children: [{{base: many/t{1}}}, {{base: many/t{1}}}]}}\n", i, i - 1);
+    WriteContent("templates/many.yaml", doubling);
+
+    struct Case {
+        std::string object;
+        std::string problem;
+        std::string file = "";
+    };
+    const Case cases[] = {
+        {"{Gizmo: {}}", "no component class \"Gizmo\""},
+        {"{colour: red}", "unknown key \"colour\""},
+        {"{Gadget: {uses: 1}}", "no configured field \"uses\""},
+        {"{Gadget: {partner: Nobody}}", "no object \"Nobody\""},
+        {"{Gadget: {partner: ..}}", "no object"},
+        {"{Gadget: {tuning: {damage: lots}}}", "whole number"},
+        {"{Gadget: {scores: 3}}", "expected a list"},
+        {"{Gadget: {mood: Happy}}", "\"Happy\" is no"},
+        {"{Gadget: {recipe: none}}", "no \"none\" in recipes/"},
+        {"{Gadget: {onUse: Gadget.Explode}}", "no operation \"Explode\""},
+        {"{Gadget: {onUse: Gadget.Use twice}}", "other arguments"},
+        {"{Gadget: {recipe: ../project}}", "leaves the content folder"},
+        {"{base: /etc/passwd}", "leaves the content folder"},
+        {"{tag: A, tag: B}", "given twice"},
+        {"{position: [1, .inf, 2]}", "finite"},
+        {"{Gadget: {scores: [1, 2", "end of sequence"},
+        {std::string(100'000, '['), "nested too deeply"},
+        {"{base: loop/a}", "based on itself", "templates/loop.yaml:2"},
+        {"{Gadget: {recipe: loop}}", "based on itself", "recipes/loop.yaml:1"},
+        {"{base: many/t29}", "too many objects", "templates/many.yaml:"},
+    };
+    int number = 0;
+    for (const Case& bad : cases) {
+        const std::string scene = fmt::format("Bad-{}", ++number);
+        WriteContent("scenes/" + scene + ".yaml", "objects:\n  Fine: {}\n  Wrong: " + bad.object);
+        EXPECT_FALSE(Game().Open(scene));
+        const std::string file = bad.file.empty() ? "scenes/" + scene + ".yaml:3" : bad.file;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(file), HasSubstr(bad.problem))));
+    }
+}
+
+}  // namespace
+}  // namespace quarry
