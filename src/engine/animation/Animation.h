@@ -33,6 +33,7 @@ public:
 private:
     friend class Animation;
 
+    bool HasRunOut() const;
     void Begin();
     void FadeTo(float weight, float seconds);
     void Halt();
@@ -95,6 +96,7 @@ private:
     void Step(AnimationState& state, float seconds);
     void Pose();
     void Retire(AnimationState& state);
+    bool OthersShow(const AnimationState& state) const;
 
     std::vector<AnimationState> states_;
 };

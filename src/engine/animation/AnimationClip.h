@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ enum class WrapMode {
 struct AnimationClip : Asset {
     static constexpr std::string_view kFolder = "clips";
 
-    enum class Aspect { Position, Rotation, Scale, Field };
+    enum class Aspect { Position, Rotation, Scale, Active, Field };
 
     /// The curves that drive one aspect of one object.
     struct Track {
@@ -65,9 +66,14 @@ struct AnimationClip : Asset {
     std::vector<Track> tracks;
     /// In order of time.
     std::vector<Cue> events;
-    Travel travel;
+    std::optional<Travel> travel;
 
     void Load(const Node& node) override;
+
+    /// The place in the clip that `time` seconds of playing lead to.
+    float TimeWithin(float time, WrapMode mode) const;
+    /// Visits, in the order of playing, the stretches of the clip that lie between two such times.
+    void ForEachStretch(float from, float to, WrapMode mode, FunctionRef<void(float from, float to)> visit) const;
 };
 
 }  // namespace quarry

@@ -11,6 +11,7 @@
 namespace quarry {
 
 class Animator;
+struct AnimationClip;
 struct AnimatorController;
 struct AnimatorState;
 struct AnimatorTransition;
@@ -101,6 +102,12 @@ private:
         float choice = 0;
     };
 
+    /// Behaviours hear of a change once the frame's pose is complete, since they may do anything to the animator.
+    struct Notice {
+        const AnimatorState* state;
+        void (StateBehaviour::*call)(Animator&);
+    };
+
     void LeaveScene() override;
     void Advance(float seconds) override;
 
@@ -112,9 +119,11 @@ private:
     void UseUpTriggers(const AnimatorTransition& transition);
     void Take(const AnimatorTransition& transition);
     void FinishFade();
+    static AnimatorStateInfo Describe(const std::optional<Visit>& visit);
     Visit BeginVisit(const AnimatorState& state);
     void Step(Visit& visit, float seconds, float weight);
-    void TellBehaviours(const AnimatorState& state, void (StateBehaviour::*call)(Animator&));
+    void Travel(const AnimationClip& clip, float from, float to, float weight);
+    void TellBehaviours();
     void TurnHead();
 
     std::vector<float> parameters_;
@@ -122,6 +131,7 @@ private:
     std::optional<Visit> next_;
     const AnimatorTransition* fade_ = nullptr;
     float fadeTime_ = 0;
+    std::vector<Notice> notices_;
 
     Vec3 lookAtPosition_{};
     float lookAtWeight_ = 0;

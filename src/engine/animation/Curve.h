@@ -34,12 +34,10 @@ public:
     static Curve FromNode(const Node& node);
     /// For keys that hold more than a number: `read` picks this curve's part of each. A list is spread over `span`.
     static Curve Parse(const Node& node, float span, Ease ease, FunctionRef<float(const Node&)> read);
-    static Ease ParseEase(const Node& node, Ease ifAbsent);
     /// The value of a curve's first key as it is written, which tells what kind of values it holds.
     static const Node& FirstValue(const Node& node);
 
     float At(float time) const;
-    float EndTime() const { return pieces_.back().start; }
 
 private:
     /// From `start` until the next piece, the value is a cubic in the time since `start`.

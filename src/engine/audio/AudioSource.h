@@ -11,9 +11,21 @@ enum class AudioRolloffMode {
     Linear,       ///< to silence at `maxDistance`
 };
 
+/// Where in the world a sound seems to be, and how far it carries.
+struct SoundPlacement {
+    /// 0 sounds the same everywhere; 1 comes from its place.
+    float spatialBlend = 0;
+    AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+    float minDistance = 5;
+    float maxDistance = 500;
+    /// Degrees: at 0 it comes from a point, at 180 from all around.
+    float spread = 0;
+    float dopplerLevel = 0;
+};
+
 /// Plays sounds from its object. Playing follows real time and `pitch`, with or without a device, and every field
 /// takes effect on sounds that are under way. A source that is not running plays nothing.
-class AudioSource : public Component {
+class AudioSource : public Component, public SoundPlacement {
 public:
     /// Changing it stops what `Play` started.
     AssetPtr<AudioClip> clip;
@@ -26,15 +38,6 @@ public:
     float pitch = 1;
     /// From 0 to 256. When a device has too few voices, the lowest numbers are heard.
     int priority = 128;
-
-    /// 0 sounds the same everywhere; 1 comes from the object.
-    float spatialBlend = 0;
-    AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
-    float minDistance = 5;
-    float maxDistance = 500;
-    /// Degrees: at 0 it comes from a point, at 180 from all around.
-    float spread = 0;
-    float dopplerLevel = 0;
 
     /// Level records carry these; the mixer has no effects for them to act on.
     bool bypassEffects = false;

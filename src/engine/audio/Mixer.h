@@ -12,6 +12,7 @@
 namespace quarry {
 
 class AudioSource;
+class Transform;
 
 /// Keeps the time of every sound and works out how each is heard. It is silent until a host connects a device:
 ///
@@ -43,16 +44,20 @@ public:
         /// From the listener, in the last frame.
         std::optional<float> distance;
 
+        bool IsOn(const AudioSource& other) const { return source.Find() == &other; }
         /// Its source is gone, or has been given another clip.
         bool Abandoned() const;
     };
 
+    /// One without a clip is ignored.
     void Start(Playback playback);
 
     void OnStage(Stage stage) override;
 
 private:
     friend class AudioSource;
+
+    Voice Hear(Playback& playback, const Transform* ears) const;
 
     std::unique_ptr<AudioDevice> device_ = std::make_unique<SilentAudioDevice>();
     std::vector<Playback> playbacks_;
