@@ -4,8 +4,6 @@
 
 namespace quarry {
 
-class Image;
-
 /// One fade of the whole screen, on game time, after which its object is gone. Spawn `shell/level-fade` for each.
 class LevelLoadFade : public Behaviour {
 public:
@@ -16,8 +14,6 @@ private:
     Routine FadeIn(float fadeLength);
     Routine FadeOut(float fadeLength);
     Routine Blend(float fromAlpha, float toAlpha, float fadeLength);
-
-    Handle<Image> cover_;
 };
 
 }  // namespace quarry

@@ -1,10 +1,12 @@
 #include "engine/ui/Button.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Camera.h"
 
 namespace quarry {
 
-REFLECT(Control, CONFIGURED(interactable, bounce, pressedTint, lockedTint));
+REFLECT(Control, CONFIGURED(interactable, bounce, pressedTint, lockedTint, clickSound));
 REFLECT(Button, BASE(Control), CONFIGURED(onClick));
 
 Color Control::Tint() const {
@@ -17,8 +19,16 @@ float Control::Swell() const {
     return Pressed() ? 1 - bounce : 1 + bounce;
 }
 
+/// Not from a source of its own, which would fall silent when the click closes its screen.
+void Control::PlayClick() const {
+    const auto camera = Camera::Main();
+    PlayClipAtPoint(clickSound, camera ? camera->transform().Position() : kZero);
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
-    if (interactable) onClick.Raise();
+    if (!interactable) return;
+    PlayClick();
+    onClick.Raise();
 }
 
 }  // namespace quarry

@@ -6,7 +6,7 @@
 
 namespace quarry {
 
-REFLECT(Slider, BASE(Control), CONFIGURED(minValue, maxValue, wholeNumbers), PROPERTY(value, Value, Configure),
+REFLECT(Slider, BASE(Control), CONFIGURED(minValue, maxValue, step), PROPERTY(value, Value, Configure),
         CONFIGURED(fill, handle, onValueChanged), OPERATIONS(SetValue));
 
 Slider::Slider() {
@@ -15,12 +15,11 @@ Slider::Slider() {
 }
 
 float Slider::Limited(float value) const {
-    if (std::isnan(value)) return minValue;
-    return Clamp(wholeNumbers ? std::round(value) : value, minValue, maxValue);
+    return std::isnan(value) ? minValue : Clamp(value, minValue, maxValue);
 }
 
 void Slider::Configure(float value) {
-    if (Running()) return SetValue(value);
+    if (InPlay()) return SetValue(value);
     value_ = value;
 }
 
@@ -50,7 +49,8 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 void Slider::OnDrag(const PointerEvent& event) {
     if (!interactable) return;
     const Placement track = Layout::Of(handle ? handle->transform().Parent()->object() : object());
-    SetValue(Lerp(minValue, maxValue, InverseLerp(0, track.size.x, track.ToLocal(event.position).x)));
+    const float picked = Lerp(minValue, maxValue, InverseLerp(0, track.size.x, track.ToLocal(event.position).x));
+    SetValue(step > 0 ? std::round(picked / step) * step : picked);
 }
 
 }  // namespace quarry

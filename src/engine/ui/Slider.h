@@ -13,7 +13,8 @@ public:
 
     float minValue = 0;
     float maxValue = 1;
-    bool wholeNumbers = false;
+    /// The pointer picks multiples of this; 0 for any value.
+    float step = 0;
     /// Both optional. The fill stretches over, and the handle travels across, its own parent.
     Handle<RectTransform> fill;
     Handle<RectTransform> handle;

@@ -13,7 +13,7 @@ void Toggle::OnCreate() {
 }
 
 void Toggle::Configure(bool on) {
-    if (Running()) return SetOn(on);
+    if (InPlay()) return SetOn(on);
     on_ = on;
 }
 
@@ -34,7 +34,9 @@ void Toggle::Show() {
 
 void Toggle::OnPointerClick(const PointerEvent&) {
     const bool mustStayOn = on_ && group && !group->allowSwitchOff;
-    if (interactable && !mustStayOn) SetOn(!on_);
+    if (!interactable || mustStayOn) return;
+    PlayClick();
+    SetOn(!on_);
 }
 
 }  // namespace quarry

@@ -1,0 +1,20 @@
+#include "core/UIInformationManager.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+
+namespace quarry {
+
+REFLECT(UIInformationManager, CONFIGURED(m_LevelText, m_TimerText, m_EnemyText, m_KilledEnemyText, m_HealthText,
+                                         m_AmmoText, m_ArmorText, m_LevelCompleteEnemyText, m_LevelCompleteTimerText,
+                                         m_LevelCompletedInTimeText, m_LevelCompleteWeaponText, SkipTutorialButton));
+
+void UIInformationManager::OnCreate() {
+    if (!instance_) instance_ = this;
+    Scenes::Loaded().Listen(this, [this](const std::string&, LoadMode) {
+        if (SkipTutorialButton) SkipTutorialButton->SetActive(false);
+    });
+}
+
+}  // namespace quarry

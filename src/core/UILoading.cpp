@@ -1,0 +1,87 @@
+#include "core/UILoading.h"
+
+#include "core/Locator.h"
+#include "core/SceneManagement.h"
+#include "core/UIManager.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace quarry {
+namespace {
+
+constexpr float kFull = 100;
+/// The bar catches up with the load in this many seconds.
+constexpr float kEaseTime = 0.5f;
+
+}  // namespace
+
+REFLECT(UILoading, CONFIGURED(loadingBar, loadingLabel, element), STATE(elementIndex), OVERLOAD(LoadAsync, std::string),
+        OPERATIONS(SetLoadingBar, RemovePopup));
+
+std::string LoadingCaption(float progress) {
+    return fmt::format("Loading {}%", RoundToInt(progress * kFull));
+}
+
+void UILoading::OnCreate() {
+    Locator::Add(this);
+}
+
+void UILoading::OnStart() {
+    if (const auto manager = Locator::Get<UIManager>()) {
+        manager->m_TipSlider = loadingBar;
+        manager->m_LoadingText = loadingLabel;
+    }
+}
+
+void UILoading::OnEnable() {
+    BackButton::AddPopup(this);
+    elementIndex = Random().Int(0, static_cast<int>(element.size()));
+    ShowTip(true);
+}
+
+void UILoading::OnDisable() {
+    ShowTip(false);
+    BackButton::RemovePopup(this);
+    std::exchange(onClose_, {}).Raise();
+}
+
+void UILoading::ShowTip(bool shown) {
+    if (!element.empty() && element.at(elementIndex)) element.at(elementIndex)->SetActive(shown);
+}
+
+void UILoading::LoadAsync(std::string_view sceneName, Callback<> call) {
+    object().SetActive(true);
+    if (call) onLoaded_.Listen(std::move(call));
+
+    progress_.Stop();
+    loadingBar->SetValue(0);
+    progress_ = Start(ShowProgress(SceneManagement::LoadAsync(sceneName)));
+}
+
+Routine UILoading::ShowProgress(SceneLoad load) {
+    for (float time = 0; loadingBar->Value() < kFull && !load->failed;) {
+        time += Time::Delta() / kEaseTime;
+        SetLoadingBar(0, load->progress * kFull, time);
+        loadingLabel->text = LoadingCaption(load->progress);
+        co_await NextFrame();
+    }
+
+    const Event<> loaded = std::exchange(onLoaded_, {});
+    object().SetActive(false);
+    if (!load->failed) loaded.Raise();
+}
+
+void UILoading::SetLoadingBar(float from, float to, float time) {
+    loadingBar->SetValue(Lerp(from, to, time));
+}
+
+void UILoading::RemovePopup() {
+    if (SceneManagement::IsLevel()) {
+        SceneManagement::Load(SceneName::kLevelSelect);
+    } else if (SceneManagement::IsTutorial() || SceneManagement::Name() == SceneName::kLevelSelect) {
+        SceneManagement::Load(SceneName::kMenu);
+    }
+}
+
+}  // namespace quarry

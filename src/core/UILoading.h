@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/BackButton.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Scenes.h"
+
+namespace quarry {
+
+class Slider;
+class Text;
+
+/// The popup that covers a scene change with a tip and a bar. The bar moves on game time, so a caller that has
+/// stopped time must start it again.
+class UILoading : public Behaviour, public IPopup {
+public:
+    /// From 0 to 100.
+    Handle<Slider> loadingBar;
+    Handle<Text> loadingLabel;
+    /// The tips, of which each showing picks one.
+    std::vector<Handle<Object>> element;
+    int elementIndex = 0;
+
+    /// `call` runs once the popup has closed over the new scene, and not at all if the load fails.
+    void LoadAsync(std::string_view sceneName, Callback<> call = {});
+    /// Runs once, when the popup next closes.
+    void AddOnClose(Callback<> call) { onClose_.Listen(std::move(call)); }
+    void SetLoadingBar(float from, float to, float time);
+
+    /// The back key cannot close the popup, but it can still leave the scene behind it.
+    void RemovePopup() override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Routine ShowProgress(SceneLoad load);
+    void ShowTip(bool shown);
+
+    Event<> onLoaded_;
+    Event<> onClose_;
+    RoutineHandle progress_;
+};
+
+/// "Loading 42%", for a progress from 0 to 1.
+std::string LoadingCaption(float progress);
+
+}  // namespace quarry

@@ -1,0 +1,174 @@
+#include "core/UIManager.h"
+
+#include "core/Locator.h"
+#include "core/SceneManagement.h"
+#include "core/StoredKeys.h"
+#include "core/UIGamePlay.h"
+#include "core/UILoading.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Text.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace quarry {
+namespace {
+
+constexpr int kDefaultSensitivity = 10;
+
+/// Wider than `SceneManagement::IsLevel`: the extra levels count too.
+bool IsPlayScene(std::string_view name) {
+    return Contains(name, "Level") && !Contains(name, SceneName::kLevelSelect);
+}
+
+}  // namespace
+
+REFLECT(UIManager,
+        CONFIGURED(m_GamePlayCanvas, m_MenuCanvas, m_PowerUpCanvas, m_LevelCompleteCanvas, gameplay, loader,
+                   m_HealthBar, m_AmmoBar, m_StaminaBar, m_ArmorBar, m_MovementSlider, m_CameraSlider,
+                   invulnerabilityPanel, ArmorUIBar, ArmorImage, m_GamePlayButtons, nightVisionGoggles,
+                   m_CameraMovement, rateUsGameObject, noInternetPopUp, pausePanel),
+        STATE(m_TipSlider, m_LoadingText, invulnerabilityCountText, adsCount), OVERLOAD(LoadScene, std::string),
+        OPERATIONS(SetHealth, SetArmor, SetAmmo, SetStamina, GetMovementSensitivity, GetCameraSensitivity, CameraChange,
+                   MovementChange, InitSensitivity, RestoreDefaults, SetInvulnerabilityPanelStatus,
+                   UpdateInvulnerabilityShieldText, DisableInvulnerabilityPanelEvent, OpenPowerUpScreen));
+
+void UIManager::OnCreate() {
+    if (!KeepFirst(instance_, *this)) return;
+    Locator::Add(gameplay);
+    Locator::Add(this);
+
+    if (Preferences::GetInt(StoredKey::kFirstTime) != 1) {
+        Preferences::SetInt(StoredKey::kFirstTime, 1);
+        Preferences::SetInt(StoredKey::kMovementSensitivity, kDefaultSensitivity);
+        Preferences::SetInt(StoredKey::kCameraSensitivity, kDefaultSensitivity);
+    }
+    InitSensitivity();
+
+    if (invulnerabilityPanel) {
+        invulnerabilityCountText = invulnerabilityPanel->GetInChildren<Text>(Include::Inactive);
+        invulnerabilityPanel->SetActive(false);
+    }
+    Scenes::Loaded().Listen(this, [this](const std::string&, LoadMode) { SwitchCanvases(); });
+}
+
+void UIManager::OnFrame() {
+    if (!m_GamePlayCanvas->ActiveSelf() && IsPlayScene(SceneManagement::Name())) ShowGamePlay();
+}
+
+void UIManager::SwitchCanvases() {
+    const std::string& scene = SceneManagement::Name();
+    m_MenuCanvas->SetActive(scene == SceneName::kMenu);
+
+    if (IsPlayScene(scene) || SceneManagement::IsTutorial()) {
+        EnterLevel();
+    } else if (scene == SceneName::kLevelSelect) {
+        EnterLevelSelect();
+    } else if (scene == SceneName::kMenu) {
+        m_GamePlayCanvas->SetActive(false);
+        m_PowerUpCanvas->SetActive(false);
+    }
+}
+
+void UIManager::EnterLevel() {
+    m_PowerUpCanvas->SetActive(false);
+    ShowGamePlay();
+
+    const UIGamePlay::Normal& hud = gameplay->normal;
+    if (hud.tapIcon->object().ActiveSelf()) {
+        hud.tapLabel->object().SetActive(false);
+        hud.tapIcon->object().SetActive(false);
+        hud.crosshairs->object().SetActive(true);
+    }
+    DisableInvulnerabilityPanelEvent();
+}
+
+void UIManager::EnterLevelSelect() {
+    m_GamePlayCanvas->SetActive(false);
+    if (loader && loader->object().Active()) {
+        loader->AddOnClose({this, &UIManager::OpenPowerUpScreen});
+    } else {
+        OpenPowerUpScreen();
+    }
+}
+
+void UIManager::ShowGamePlay() {
+    m_GamePlayCanvas->SetActive(true);
+}
+
+void UIManager::OpenPowerUpScreen() {
+    m_PowerUpCanvas->SetActive(true);
+    if (const auto offer = m_PowerUpCanvas->transform().Child(0)) offer->object().SetActive(true);
+}
+
+void UIManager::LoadScene(std::string_view name, Callback<> onLoaded) {
+    if (instance_ && instance_->loader) {
+        instance_->loader->LoadAsync(name, std::move(onLoaded));
+    } else {
+        SceneManagement::LoadAsync(name);
+    }
+}
+
+void UIManager::SetHealth(float current, float healthMax) {
+    m_HealthBar->SetValue(current / healthMax);
+}
+
+void UIManager::SetArmor(float current, float armorMax) {
+    m_ArmorBar->SetValue(current / armorMax);
+}
+
+void UIManager::SetAmmo(float current, float clipMax) {
+    m_AmmoBar->SetValue(current / clipMax);
+}
+
+void UIManager::SetStamina(float current, float max) {
+    m_StaminaBar->SetValue(current / max);
+}
+
+float UIManager::GetMovementSensitivity() const {
+    return m_MovementSlider->Value() / kDefaultSensitivity;
+}
+
+float UIManager::GetCameraSensitivity() const {
+    return m_CameraSlider->Value() / kDefaultSensitivity;
+}
+
+void UIManager::CameraChange() {
+    Preferences::SetInt(StoredKey::kCameraSensitivity, TruncateToInt(m_CameraSlider->Value()));
+}
+
+void UIManager::MovementChange() {
+    Preferences::SetInt(StoredKey::kMovementSensitivity, TruncateToInt(m_MovementSlider->Value()));
+}
+
+void UIManager::InitSensitivity() {
+    m_MovementSlider->SetValue(Preferences::GetInt(StoredKey::kMovementSensitivity, kDefaultSensitivity));
+    m_CameraSlider->SetValue(Preferences::GetInt(StoredKey::kCameraSensitivity, kDefaultSensitivity));
+}
+
+void UIManager::RestoreDefaults() {
+    m_MovementSlider->SetValue(kDefaultSensitivity);
+    m_CameraSlider->SetValue(kDefaultSensitivity);
+}
+
+void UIManager::SetInvulnerabilityPanelStatus(bool invulnerabilityShield) {
+    if (!invulnerabilityPanel) return;
+    if (invulnerabilityShield) {
+        invulnerabilityPanel->SetActive(false);
+        invulnerabilityPanel->SetActive(true);
+    } else {
+        invulnerabilityPanel->Get<Animator>()->SetTrigger("CloseShieldTrigger");
+    }
+}
+
+void UIManager::UpdateInvulnerabilityShieldText(std::string_view text) {
+    if (invulnerabilityCountText) invulnerabilityCountText->text = text;
+}
+
+void UIManager::DisableInvulnerabilityPanelEvent() {
+    if (invulnerabilityPanel) invulnerabilityPanel->SetActive(false);
+}
+
+}  // namespace quarry

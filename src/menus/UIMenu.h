@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace quarry {
+
+class Text;
+class UIButton;
+
+/// The main menu, on the shell's menu canvas.
+class UIMenu : public Behaviour {
+public:
+    Handle<UIButton> playButton;
+    Handle<UIButton> tutorialButton;
+    Handle<UIButton> weaponButton;
+    /// For the daily reward, which lives in the menu's scene and so cannot refer into the shell.
+    Handle<Object> screen;
+    Handle<Text> cubeLabel;
+
+    /// The very first time straight into the first level, and from then on to the map.
+    void PlayButton();
+    void LoadTutorial();
+    void LoadWeaponUpgrade();
+    void CreditButton();
+    void CreatePrefsForLevelSelect();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace quarry
