@@ -67,6 +67,8 @@ void Animator::Advance(float seconds) {
     seconds *= speed;
 
     if (!current_) current_ = BeginVisit(controller->states.front());
+    // Code that sets a trigger until it sees the new state must not leave one over.
+    if (fade_) UseUpTriggers(*fade_);
     // A fade ends the frame after its time is up, so that code sees even the shortest one.
     if (fade_ && fadeTime_ >= fade_->fadeSeconds) FinishFade();
     if (const AnimatorTransition* transition = DueTransition()) Take(*transition);
@@ -87,9 +89,6 @@ void Animator::Advance(float seconds) {
 }
 
 const AnimatorTransition* Animator::DueTransition() {
-    // Code that sets a trigger until it sees the new state must not leave one over.
-    if (fade_) UseUpTriggers(*fade_);
-
     const AnimatorState* heading = next_ ? next_->state : current_->state;
     const auto isTrigger = [&](const AnimatorCondition& c) { return controller->parameters[c.parameter].trigger; };
     for (const AnimatorTransition& transition : controller->fromAnyState) {

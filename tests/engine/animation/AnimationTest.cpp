@@ -201,11 +201,13 @@ TEST_F(AnimationTest, CrossFadesAndLayersMixPoses) {
 
 TEST_F(AnimationTest, WhatAnEventSwitchesOnIsPosedInTheSameFrame) {
     OpenObjects(R"(
-Popup:
-  active: false
-  Animation: {clips: {open: {curves: {.: {scale: 0.5}}}}, autoplay: open}
-Opener:
-  Animation: {clips: {go: {events: {0.1: [Object@Popup.SetActive true]}}}, autoplay: go}
+Screen:
+  children:
+    Popup:
+      active: false
+      Animation: {clips: {open: {curves: {.: {scale: 0.5}}}}, autoplay: open}
+    Opener:
+      Animation: {clips: {go: {events: {0.1: [Object@Popup.SetActive true]}}}, autoplay: go}
 )");
     ASSERT_TRUE(Until([&] { return Named("Popup").Active(); }, 1));
     EXPECT_THAT(Named("Popup").transform().LocalScale(), Near(Vec3(0.5f)));
