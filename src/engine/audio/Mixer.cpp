@@ -58,6 +58,10 @@ bool Mixer::Playback::Abandoned() const {
     return !point && (!source || (own && source->clip != clip));
 }
 
+bool Mixer::Playback::Loops() const {
+    return own && source->loop;
+}
+
 int Mixer::TimesStarted(std::string_view sound) const {
     const auto found = starts_.find(sound);
     return found == starts_.end() ? 0 : found->second;
@@ -73,16 +77,17 @@ void Mixer::Start(Playback playback) {
 void Mixer::OnStage(Stage stage) {
     if (stage != Stage::Sound) return;
 
-    std::erase_if(playbacks_, [](const Playback& playback) { return playback.Abandoned(); });
+    for (Playback& playback : playbacks_) playback.time += playback.speed * Time::RealDelta();
+    std::erase_if(playbacks_, [](const Playback& playback) {
+        return playback.Abandoned() || (!playback.Loops() && playback.time >= playback.clip->Length());
+    });
+
     const Transform* ears = playbacks_.empty() ? nullptr : FindEars();
     voices_.clear();
     for (Playback& playback : playbacks_) {
-        const Voice& voice = voices_.emplace_back(Hear(playback, ears));
-        playback.time += voice.pitch * Time::RealDelta();
-        if (voice.loop) playback.time = std::fmod(playback.time, playback.clip->Length());
+        playback.time = std::fmod(playback.time, playback.clip->Length());
+        playback.speed = voices_.emplace_back(Hear(playback, ears)).pitch;
     }
-    std::erase_if(playbacks_, [](const Playback& playback) { return playback.time >= playback.clip->Length(); });
-
     std::ranges::sort(voices_, {},
                       [](const Voice& voice) { return std::tuple(voice.priority, -voice.gain, voice.id); });
     device_->Present(voices_);
@@ -91,7 +96,7 @@ void Mixer::OnStage(Stage stage) {
 Voice Mixer::Hear(Playback& playback, const Transform* ears) const {
     Voice voice{.id = playback.id, .clip = playback.clip, .time = playback.time, .gain = playback.volume};
     if (const AudioSource* source = playback.source.Find()) {
-        voice.loop = playback.own && source->loop;
+        voice.loop = playback.Loops();
         voice.gain *= source->mute ? 0 : source->volume;
         voice.pitch = source->pitch;
         voice.priority = source->priority;

@@ -41,12 +41,15 @@ public:
         std::uint64_t id = 0;
         float time = 0;
         bool paused = false;
+        /// The pitch at which it has sounded since the last frame: a long frame before its start takes nothing off it.
+        float speed = 0;
         /// From the listener, in the last frame.
         std::optional<float> distance;
 
         bool IsOn(const AudioSource& other) const { return source.Find() == &other; }
         /// Its source is gone, or has been given another clip.
         bool Abandoned() const;
+        bool Loops() const;
     };
 
     /// One without a clip is ignored.

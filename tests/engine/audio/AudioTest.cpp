@@ -121,8 +121,13 @@ TEST_F(AudioTest, PlayingFollowsRealTimeAndPitch) {
     Frames(10);
     EXPECT_TRUE(source.IsPlaying());
     AudioListener::SetPaused(false);
-    Frames(3);
+    Frames(4);
     EXPECT_FALSE(source.IsPlaying());
+
+    source.Play();
+    Game().Frame(0.3);
+    Frames(28);
+    EXPECT_TRUE(source.IsPlaying()) << "the slow frame was over when the sound began";
 
     source.loop = true;
     source.Play();
