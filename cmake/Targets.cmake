@@ -1,7 +1,8 @@
-# Sets `result` to every .cpp file in and below the given folders.
+# Sets `result` to every .cpp file in and below the given folders, except for a program's main.cpp.
 function(quarry_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

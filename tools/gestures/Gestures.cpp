@@ -1,8 +1,11 @@
 #include "gestures/Gestures.h"
 
+#include <stdexcept>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/Inspect.h"
 
 namespace quarry {
 namespace {
@@ -30,6 +33,15 @@ private:
 };
 
 }  // namespace
+
+Vec2 Gestures::PointOn(const Object& target) {
+    if (const auto point = Inspect::TapPoint(target)) return *point;
+
+    const auto middle = Inspect::ScreenPoint(target);
+    const Handle<Object> cover = middle ? Inspect::HitAt(*middle) : nullptr;
+    const std::string reason = !middle ? "is hidden" : cover ? "is covered by \"" + cover->Name() + '"' : "takes no presses";
+    throw std::runtime_error('"' + target.Name() + "\" " + reason);
+}
 
 void Gestures::Press(Key key) const {
     InputFeed::KeyDown(key);

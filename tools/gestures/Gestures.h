@@ -14,6 +14,9 @@ class Gestures {
 public:
     explicit Gestures(std::function<void()> playFrame) : playFrame_(std::move(playFrame)) {}
 
+    /// Where a press reaches an object. Throws a `std::runtime_error` that says why when it is hidden or covered.
+    static Vec2 PointOn(const Object& target);
+
     void Press(Key key) const;
     /// Moves the mouse, which turns the view only while it is captured.
     void Look(Vec2 motion) const;

@@ -36,7 +36,10 @@ void Session::Restart(std::optional<DateTime> date) {
 }
 
 void Session::Frames(int count) {
-    for (int frame = 0; frame < count && !HasQuit(); ++frame) run_->Frame(1.0 / kFramesPerSecond);
+    for (int frame = 0; frame < count && !HasQuit(); ++frame) {
+ run_->Frame(1.0 / kFramesPerSecond);
+++framesPlayed_;
+}
 }
 
 void Session::Wait(float seconds) {

@@ -31,6 +31,9 @@ public:
     /// Plays until `done` holds, and returns false when it did not in time.
     [[nodiscard]] bool Until(FunctionRef<bool()> done, float withinSeconds);
 
+    /// The seconds played, over all runs.
+    double Elapsed() const { return static_cast<double>(framesPlayed_) / kFramesPerSecond; }
+
     /// The game has asked to end. Its last state can still be read.
     bool HasQuit() const { return run_->QuitRequested(); }
     /// Without a date, the calendar goes on from where it stands.
@@ -50,6 +53,7 @@ private:
 
     TemporaryFolder freshSave_;
     RunOptions options_;
+    int framesPlayed_ = 0;
     std::unique_ptr<Offscreen> screen_;
     std::unique_ptr<Run> run_;
 };

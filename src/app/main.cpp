@@ -1,0 +1,40 @@
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "engine/host/Desktop.h"
+#include "engine/host/Folders.h"
+
+namespace quarry {
+namespace {
+
+constexpr const char* kProgram = "quarry-caper";
+
+int Main(int argc, char** argv) {
+    RunOptions options = Desktop::LiveOptions();
+    options.dataFolder = UserDataFolder(kProgram);
+    bool fullscreen = false;
+    std::string scene;
+
+    CommandLine line("Quarry Caper, a blocky first-person shooter.", options);
+    line.Flag("--fullscreen", fullscreen, "Fill the screen; F11 switches while playing");
+    line.Option("--scene", "NAME", "Open this scene in place of the first", scene);
+    if (const auto exitCode = line.Parse(argc, argv)) return *exitCode;
+
+    Run run(options);
+    Desktop desktop(run, fullscreen);
+    if (!run.Open(scene)) return 1;
+    while (!run.QuitRequested()) desktop.Frame();
+    return 0;
+}
+
+}  // namespace
+}  // namespace quarry
+
+int main(int argc, char** argv) {
+    try {
+        return quarry::Main(argc, argv);
+    } catch (const std::exception& problem) {
+        std::cerr << quarry::kProgram << ": " << problem.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,61 @@
+#include "engine/host/Desktop.h"
+
+#include <SDL.h>
+
+#include <ctime>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
+#include "engine/online/Links.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Time.h"
+
+namespace quarry {
+namespace {
+
+DateTime LocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {now + local.tm_gmtoff};
+}
+
+bool OpenInBrowser(const std::string& address) {
+    return SDL_OpenURL(address.c_str()) == 0;
+}
+
+}  // namespace
+
+RunOptions Desktop::LiveOptions() {
+    return {.seed = std::random_device()(), .lockstep = false, .calendar = LocalTime};
+}
+
+Desktop::Desktop(Run& run, bool fullscreen)
+    : run_(run), window_(Application::Name(), run.Options().screenSize, fullscreen) {
+    run_.Resize(window_.Pixels());
+    Run::Get<Mixer>().SetDevice(OpenAudioDevice());
+    Links::SetOpener(OpenInBrowser);
+}
+
+void Desktop::Frame() {
+    const double seconds = AwaitFrame();
+    events_.Deliver();
+    run_.Frame(seconds);
+    window_.CaptureMouse(Input::MouseCaptured());
+
+    const Vec2 size = window_.Pixels();
+    renderer_.Draw(RoundToInt(size.x), RoundToInt(size.y));
+    window_.Present(Time::TargetFrameRate());
+}
+
+double Desktop::AwaitFrame() {
+    using Clock = FramePacer::Clock;
+    std::this_thread::sleep_until(pacer_.NextFrame(Clock::now(), Time::TargetFrameRate()));
+    const Clock::time_point now = Clock::now();
+    return std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count();
+}
+
+}  // namespace quarry
