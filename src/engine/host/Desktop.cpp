@@ -36,7 +36,7 @@ RunOptions Desktop::LiveOptions() {
 Desktop::Desktop(Run& run, bool fullscreen)
     : run_(run), window_(Application::Name(), run.Options().screenSize, fullscreen) {
     run_.Resize(window_.Pixels());
-    Run::Get<Mixer>().SetDevice(OpenAudioDevice());
+    Run::Get<Mixer>().Connect(OpenAudioDevice());
     Links::SetOpener(OpenInBrowser);
 }
 
