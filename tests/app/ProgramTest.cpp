@@ -1,0 +1,61 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "engine/base/Text.h"
+#include "engine/host/Folders.h"
+#include "support/VirtualDisplay.h"
+
+namespace quarry {
+namespace {
+
+using testing::HasSubstr;
+
+/// The game as a player starts it, on a machine with no sound.
+class Program : public testing::Test {
+protected:
+    Process Launch(std::string_view arguments, std::string_view environment = {}) const {
+        return Process(SplitWords(fmt::format(
+            "env --default-signal -u WAYLAND_DISPLAY {} ALSOFT_DRIVERS=none XDG_DATA_HOME={} {}/quarry-caper {}",
+            environment, home.Path(), FolderBesideProgram("bin"), arguments)));
+    }
+
+    TemporaryFolder home;
+};
+
+TEST_F(Program, AnswersWithoutADisplay) {
+    struct Case {
+        std::string_view arguments;
+        int exitCode;
+        std::string_view answer;
+    };
+    for (const Case& each : {Case{"--version", 0, "Quarry Caper 1."},
+                             Case{"--help", 0, "--fullscreen"},
+                             Case{"--size 800", 2, "expected WxH"},
+                             Case{"--size 0x600", 2, "expected WxH"},
+                             Case{"--content nowhere", 2, "nowhere"},
+                             Case{"--demo nothing", 1, "nothing"},
+                             Case{"", 1, "there is no display"}}) {
+        Process game = Launch(each.arguments, "-u DISPLAY");
+        EXPECT_EQ(game.Wait(), each.exitCode) << each.arguments;
+        EXPECT_THAT(game.Output() + game.Errors(), HasSubstr(each.answer));
+    }
+}
+
+TEST_F(Program, PlaysInSilenceAndEndsCleanlyOnASignal) {
+    const VirtualDisplay display;
+    home.Write("content/scenes/Blank.yaml", "objects: {}");
+    for (int signal : {SIGINT, SIGTERM}) {
+        Process game = Launch("--size 640x360 --scene Blank --content " + home.Path() + "/content");
+        ASSERT_TRUE(Eventually([&] { return Contains(game.Errors(), "sound"); })) << game.Errors();
+        EXPECT_THAT(display.Operate("search --sync --name Quarry getwindowgeometry").value_or(""), HasSubstr("640x360"));
+
+        EXPECT_EQ(game.Stop(signal), 0) << game.Errors();
+        EXPECT_EQ(game.Errors().find("sound"), game.Errors().rfind("sound")) << "said only once";
+    }
+}
+
+}  // namespace
+}  // namespace quarry
