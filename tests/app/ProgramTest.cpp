@@ -31,12 +31,9 @@ TEST_F(Program, AnswersWithoutADisplay) {
         int exitCode;
         std::string_view answer;
     };
-    for (const Case& each : {Case{"--version", 0, "Quarry Caper 1."},
-                             Case{"--help", 0, "--fullscreen"},
-                             Case{"--size 800", 2, "expected WxH"},
-                             Case{"--size 0x600", 2, "expected WxH"},
-                             Case{"--content nowhere", 2, "nowhere"},
-                             Case{"--demo nothing", 1, "nothing"},
+    for (const Case& each : {Case{"--version", 0, "Quarry Caper 1."}, Case{"--help", 0, "--fullscreen"},
+                             Case{"--size 800", 2, "expected WxH"}, Case{"--size 0x600", 2, "expected WxH"},
+                             Case{"--content nowhere", 2, "nowhere"}, Case{"--demo nothing", 1, "nothing"},
                              Case{"", 1, "there is no display"}}) {
         Process game = Launch(each.arguments, "-u DISPLAY");
         EXPECT_EQ(game.Wait(), each.exitCode) << each.arguments;
@@ -50,7 +47,8 @@ TEST_F(Program, PlaysInSilenceAndEndsCleanlyOnASignal) {
     for (int signal : {SIGINT, SIGTERM}) {
         Process game = Launch("--size 640x360 --scene Blank --content " + home.Path() + "/content");
         ASSERT_TRUE(Eventually([&] { return Contains(game.Errors(), "sound"); })) << game.Errors();
-        EXPECT_THAT(display.Operate("search --sync --name Quarry getwindowgeometry").value_or(""), HasSubstr("640x360"));
+        EXPECT_THAT(display.Operate("search --sync --name Quarry getwindowgeometry").value_or(""),
+                    HasSubstr("640x360"));
 
         EXPECT_EQ(game.Stop(signal), 0) << game.Errors();
         EXPECT_EQ(game.Errors().find("sound"), game.Errors().rfind("sound")) << "said only once";

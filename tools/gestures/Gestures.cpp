@@ -39,7 +39,9 @@ Vec2 Gestures::PointOn(const Object& target) {
 
     const auto middle = Inspect::ScreenPoint(target);
     const Handle<Object> cover = middle ? Inspect::HitAt(*middle) : nullptr;
-    const std::string reason = !middle ? "is hidden" : cover ? "is covered by \"" + cover->Name() + '"' : "takes no presses";
+    const std::string reason = !middle ? "is hidden"
+                               : cover ? "is covered by \"" + cover->Name() + '"'
+                                       : "takes no presses";
     throw std::runtime_error('"' + target.Name() + "\" " + reason);
 }
 

@@ -7,7 +7,8 @@
 namespace quarry::playtest {
 
 Journal::Journal(bool echo)
-    : echo_(echo), previousSink_(Log::Redirect([this](Log::Level level, std::string_view text) { Note(level, text); })) {}
+    : echo_(echo),
+      previousSink_(Log::Redirect([this](Log::Level level, std::string_view text) { Note(level, text); })) {}
 
 Journal::~Journal() {
     Log::Redirect(std::move(previousSink_));
@@ -28,7 +29,8 @@ std::vector<std::string> Journal::Errors() const {
     const std::scoped_lock lock(mutex_);
     std::vector<std::string> unexpected;
     for (const Error& error : errors_) {
-        if (std::ranges::any_of(allowed_, [&](const std::string& part) { return Contains(error.text, part); })) continue;
+        if (std::ranges::any_of(allowed_, [&](const std::string& part) { return Contains(error.text, part); }))
+            continue;
         unexpected.push_back(fmt::format("{}\n    error: {}", error.place, error.text));
     }
     return unexpected;

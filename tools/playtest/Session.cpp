@@ -37,9 +37,9 @@ void Session::Restart(std::optional<DateTime> date) {
 
 void Session::Frames(int count) {
     for (int frame = 0; frame < count && !HasQuit(); ++frame) {
- run_->Frame(1.0 / kFramesPerSecond);
-++framesPlayed_;
-}
+        run_->Frame(1.0 / kFramesPerSecond);
+        ++framesPlayed_;
+    }
 }
 
 void Session::Wait(float seconds) {

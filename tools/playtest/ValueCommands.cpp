@@ -46,7 +46,8 @@ void Until(Session& session, Arguments& arguments) {
     Claim claim(arguments);
     const float seconds = arguments.Within(kUntilSeconds);
     if (session.Until([&] { return claim.Holds(session); }, seconds)) return;
-    throw Failure("{} {}", claim.Finding(), session.HasQuit() ? "when the game quit" : fmt::format("after {} s", seconds));
+    throw Failure("{} {}", claim.Finding(),
+                  session.HasQuit() ? "when the game quit" : fmt::format("after {} s", seconds));
 }
 
 void Print(Session& session, Arguments& arguments) {

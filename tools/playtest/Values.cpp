@@ -39,7 +39,8 @@ int CountActive(const ClassInfo& type) {
 }
 
 bool IsShown(std::string_view text) {
-    return std::ranges::any_of(Inspect::VisibleLabels(), [&](const std::string& label) { return Contains(label, text); });
+    return std::ranges::any_of(Inspect::VisibleLabels(),
+                               [&](const std::string& label) { return Contains(label, text); });
 }
 
 /// A whole number is stored as an integer, unless the key already holds a real.
