@@ -11,7 +11,7 @@ find_package(ZLIB REQUIRED)
 
 # The single-precision build's rays miss by centimetres on large boxes; this one is exact and as fast.
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet-float64)
-pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)

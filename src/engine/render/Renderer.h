@@ -44,6 +44,8 @@ protected:
 
     /// The meshes that `Submit` adds unless it is overridden.
     virtual void VisitMeshes(MeshVisitor) const {}
+    /// A new material that looks as the renderer does without one.
+    virtual AssetPtr<Material> BlankMaterial() const;
 
 private:
     AssetPtr<Picture> Swatch() const;

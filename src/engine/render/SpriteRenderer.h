@@ -15,6 +15,9 @@ public:
     bool billboard = false;
 
     void Submit(DrawList& list) const override;
+
+private:
+    AssetPtr<Material> BlankMaterial() const override;
 };
 
 }  // namespace quarry

@@ -1,0 +1,142 @@
+#include "engine/content/Node.h"
+#include "engine/math/Random.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Picture.h"
+
+namespace quarry {
+namespace {
+
+constexpr int kGrainSize = 16;
+
+/// Faint specks, so that plain colours sit well among the textured blocks.
+const AssetPtr<Picture>& Grain() {
+    static const AssetPtr<Picture> grain = [] {
+        RandomStream random(1);
+        std::vector<Color32> pixels(kGrainSize * kGrainSize);
+        for (Color32& pixel : pixels) pixel = ToColor32((kWhite * (1 - 0.035f * random.Int(0, 3))).WithAlpha(1));
+        return std::make_shared<Picture>(kGrainSize, kGrainSize, std::move(pixels));
+    }();
+    return grain;
+}
+
+const AssetPtr<Picture>& Blank() {
+    static const auto blank = std::make_shared<Picture>(1, 1, ToColor32(kWhite));
+    return blank;
+}
+
+float RealOr(const Node& node, float fallback) {
+    return node ? node.Real() : fallback;
+}
+
+Vec3 TurnOf(const Node& node) {
+    return node["turn"] ? node["turn"].AsVec3() : kZero;
+}
+
+class ModelReader {
+public:
+    explicit ModelReader(const Node& model)
+        : model_(model), unit_(RealOr(model["unit"], 1)), grain_(RealOr(model["grain"], kGrainSize)) {}
+
+    void Read(Mesh& mesh) {
+        for (const Node& box : model_["boxes"].Items()) ReadBox(box);
+        if (model_["extrude"]) Extrude(*PictureOf(model_["extrude"]));
+        builder_.Build(mesh, Euler(TurnOf(model_)));
+    }
+
+private:
+    /// What `name` stands for in one of the model's own tables, or else itself.
+    const Node& Lookup(std::string_view table, const Node& name) const {
+        const Node& own = name.IsScalar() ? model_[table][name.Text()] : name;
+        return own ? own : name;
+    }
+    Color ColorOf(const Node& name) const { return Lookup("palette", name).AsColor(); }
+    AssetPtr<Picture> PictureOf(const Node& name) const { return Assets::Load<Picture>(Lookup("pictures", name)); }
+
+    void ReadBox(const Node& node) {
+        const std::vector<Node>& items = node.Items();
+        const Node options = !items.empty() && items.back().IsMap() ? items.back() : Node::Map({});
+        const std::size_t count = items.size() - (!items.empty() && items.back().IsMap());
+        if (count != 6 && count != 7) node.Fail("a box is [x, y, z, width, height, depth, colour, {options}]");
+        options.AllowOnly(
+            {"picture", "front", "back", "left", "right", "top", "bottom", "tiling", "material", "turn", "mirror"});
+
+        const auto vector = [&](int at) { return Vec3(items[at].Real(), items[at + 1].Real(), items[at + 2].Real()); };
+        const Vec3 center = vector(0) * unit_, size = vector(3) * unit_, turn = TurnOf(options);
+        const Node color = count == 7 ? items[6] : Node();
+        const bool mirror = options["mirror"] && options["mirror"].Flag();
+        for (const BoxFace& face : kBoxFaces) {
+            const MeshBuilder::Finish finish = FinishOf(face, color, options);
+            builder_.AddFace({center, size, Euler(turn)}, face, finish);
+            if (!mirror) continue;
+            const Vec3 flip{-1, 1, 1};
+            builder_.AddFace({center * flip, size, Euler(turn * -flip)}, NearestBoxFace(face.normal * flip), finish);
+        }
+    }
+
+    /// A picture for one face hides the box's colour; a picture for all of them is tinted by it.
+    MeshBuilder::Finish FinishOf(const BoxFace& face, const Node& color, const Node& options) const {
+        MeshBuilder::Finish finish{.tiling = RealOr(options["tiling"], 0)};
+        if (options["material"]) finish.material = options["material"].Int();
+        if (options[face.name]) {
+            finish.paint = PictureOf(options[face.name]);
+            return finish;
+        }
+        if (color) finish.color = ColorOf(color);
+        if (options["picture"]) {
+            finish.paint = PictureOf(options["picture"]);
+        } else if (color) {
+            finish.paint = grain_ > 0 ? Grain() : Blank();
+            finish.tiling = grain_ / kGrainSize;
+        }
+        return finish;
+    }
+
+    void Extrude(const Picture& picture) {
+        std::vector<std::pair<Color32, float>> depths;
+        for (const auto& [color, depth] : model_["depths"].Entries()) {
+            depths.emplace_back(ToColor32(ColorOf(color)), depth.Real());
+        }
+        const float usualDepth = RealOr(model_["depth"], 1);
+        const auto depthAt = [&](int x, int y) {
+            const Color32 pixel = picture.Pixel(x, y);
+            if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height() || pixel.a == 0) return 0.f;
+            const auto own = std::ranges::find(depths, pixel, &std::pair<Color32, float>::first);
+            return own == depths.end() ? usualDepth : own->second;
+        };
+        const Vec2 pivot = model_["pivot"] ? model_["pivot"].AsVec2() : Vec2(picture.Width(), picture.Height()) / 2.f;
+
+        for (int y = 0; y < picture.Height(); ++y) {
+            // Each run of one colour in a row is one box.
+            for (int from = 0, to = 0; from < picture.Width(); from = to) {
+                while (to < picture.Width() && picture.Pixel(to, y) == picture.Pixel(from, y)) ++to;
+                const float depth = depthAt(from, y);
+                if (depth <= 0) continue;
+
+                const Vec3 center(Vec2((from + to) / 2.f, y + 0.5f) - pivot, 0);
+                const MeshBuilder::Box box{center * unit_, Vec3(to - from, 1, depth) * unit_};
+                for (const BoxFace& face : kBoxFaces) {
+                    bool exposed = face.normal.z != 0;
+                    for (int x = from; x < to; ++x) {
+                        exposed |= depthAt(x + int(face.normal.x), y + int(face.normal.y)) < depth;
+                    }
+                    if (exposed) builder_.AddFace(box, face, {ToColor(picture.Pixel(from, y)), Blank()});
+                }
+            }
+        }
+    }
+
+    const Node& model_;
+    const float unit_;
+    const float grain_;
+    MeshBuilder builder_;
+};
+
+}  // namespace
+
+void Mesh::Load(const Node& node) {
+    node.AllowOnly({"unit", "palette", "pictures", "grain", "turn", "boxes", "extrude", "depth", "depths", "pivot"});
+    if (!node["boxes"] && !node["extrude"]) node.Fail("a model needs `boxes` or a picture to `extrude`");
+    ModelReader(node).Read(*this);
+}
+
+}  // namespace quarry

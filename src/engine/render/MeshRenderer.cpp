@@ -1,0 +1,15 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/render/MeshFilter.h"
+
+namespace quarry {
+
+REFLECT(MeshRenderer, BASE(Renderer));
+
+void MeshRenderer::VisitMeshes(MeshVisitor visit) const {
+    if (!filter_) filter_ = Get<MeshFilter>();
+    if (filter_ && filter_->mesh) visit(*filter_->mesh, transform().ToWorld());
+}
+
+}  // namespace quarry
