@@ -69,6 +69,7 @@ private:
     bool FollowTransform();
     void Advance(float seconds, Vec3 shove);
     Vec3 Steer(float seconds);
+    void Arrive();
     void Turn(float seconds);
     void Place();
 

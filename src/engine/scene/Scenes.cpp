@@ -45,4 +45,11 @@ std::vector<Handle<Object>> Roots() {
     return {roots.begin(), roots.end()};
 }
 
+std::vector<Handle<Object>> RootsBeside(const Object& object) {
+    // By address, because a scene that is being reloaded exists twice under one name.
+    const auto isHome = [&](const Scene& scene) { return &scene.name == &object.SceneName(); };
+    const std::vector<Object*> roots = Run::Get<World>().Roots(isHome);
+    return {roots.begin(), roots.end()};
+}
+
 }  // namespace quarry::Scenes

@@ -48,6 +48,8 @@ Event<const std::string&, LoadMode>& Loaded();
 
 /// The root objects of every open scene and those kept across loads, active or not, oldest first.
 std::vector<Handle<Object>> Roots();
+/// Those of the scene that `object` lives in, which need not be open yet.
+std::vector<Handle<Object>> RootsBeside(const Object& object);
 
 }  // namespace Scenes
 
