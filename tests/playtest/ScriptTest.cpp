@@ -99,7 +99,8 @@ objects:
     RunOptions options;
 };
 
-TEST_F(Scripts, ReadWriteAndCallByName){Passes(R"(
+TEST_F(Scripts, ReadWriteAndCallByName) {
+    Passes(R"play(
         expect scene == "Playroom"   # a comment
         expect Toy.health == 0.3
         expect Toy.health <= 0.3
@@ -119,8 +120,11 @@ TEST_F(Scripts, ReadWriteAndCallByName){Passes(R"(
         expect Toy.position.y == 5
         spawn toy 0 8 0
         expect count(Toy) == 2
-        expect Toy@"toy(Clone)".position.y == 8 expect Toy @"toy(Clone)".Luck > 0 load Attic expect count(Toy) ==
-                                               0 expect Toy.health == 1) ");
+        expect Toy@"toy(Clone)".position.y == 8
+        expect Toy@"toy(Clone)".Luck > 0
+        load Attic
+        expect count(Toy) == 0
+        expect Toy.health == 1)play");
 }
 
 TEST_F(Scripts, WorkTheControls) {
