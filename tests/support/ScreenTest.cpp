@@ -32,7 +32,8 @@ void ScreenTest::DragFrom(Vec2 point, Vec2 by, int frames) {
 }
 
 bool ScreenTest::Shown(std::string_view text) {
-    return std::ranges::any_of(Inspect::VisibleLabels(), [&](const std::string& label) { return Contains(label, text); });
+    return std::ranges::any_of(Inspect::VisibleLabels(),
+                               [&](const std::string& label) { return Contains(label, text); });
 }
 
 Vec2 ScreenTest::PointOf(std::string_view name) {

@@ -16,6 +16,7 @@
 namespace quarry {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -101,6 +102,7 @@ TEST_F(InterfaceTest, AStackClosesTheGapOfAHiddenChild) {
 }
 
 TEST_F(InterfaceTest, TheTopmostBlockingElementTakesThePointer) {
+    options.touch = true;
     OpenCanvas(R"(
     Low: {Image: {}, PointerLog: {}}
     High: {RectTransform: {size: 200}, PointerLog: {}, children: {Face: {Image: {color: clear}}}}
@@ -245,6 +247,7 @@ TEST_F(InterfaceTest, FramesKeepTheirBordersAndFillsCutThePicture) {
 }
 
 TEST_F(InterfaceTest, ImmediateControlsTakeClicksWithoutAWindow) {
+    options.touch = true;
     OpenCanvas("\n    Behind: {Image: {}, PointerLog: {}}\n", "Probe: {GuiProbe: {}}");
     const std::vector<std::string> tabs{"One", "Two"};
     int tab = 0;
