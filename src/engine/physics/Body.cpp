@@ -2,6 +2,7 @@
 
 #include <LinearMath/btTransformUtil.h>
 
+#include "engine/physics/Gravity.h"
 #include "engine/physics/Physics.h"
 
 namespace quarry {
@@ -124,7 +125,7 @@ void Body::Halt() {
 
 void Body::Accelerate(double seconds) {
     previousPose = pose;
-    if (rigidbody.UsesGravity()) bullet.applyCentralForce(ToBullet(Physics::kGravity) * rigidbody.Mass());
+    if (rigidbody.UsesGravity()) bullet.applyCentralForce(ToBullet(Physics::Gravity()) * rigidbody.Mass());
     bullet.setLinearVelocity(bullet.getLinearVelocity() * Retained(rigidbody.drag, seconds));
     bullet.setAngularVelocity(bullet.getAngularVelocity() * Retained(rigidbody.angularDrag, seconds));
     LimitVelocity();

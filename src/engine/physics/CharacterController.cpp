@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include "engine/physics/Gravity.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/Reflect.h"
 
@@ -162,7 +163,7 @@ BlockedSides CharacterController::Move(Vec3 motion) {
 bool CharacterController::SimpleMove(Vec3 velocity) {
     // While the game is paused there is no move to judge the ground by.
     if (Time::Delta() == 0) return grounded_;
-    fallSpeed_ = (grounded_ ? 0 : fallSpeed_) - Physics::kGravity.y * Time::Delta();
+    fallSpeed_ = (grounded_ ? 0 : fallSpeed_) - Physics::Gravity().y * Time::Delta();
     return Move((Flat(velocity) + kDown * fallSpeed_) * Time::Delta()).below;
 }
 

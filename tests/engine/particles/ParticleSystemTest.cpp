@@ -2,6 +2,7 @@
 
 #include "engine/physics/Gravity.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Offscreen.h"
 #include "support/SceneTest.h"
 
 namespace quarry {
@@ -107,6 +108,25 @@ Effect:
     Seconds(0.3f);
     EXPECT_FALSE(effect);
     EXPECT_EQ(Random().Bits(), dice.Bits());
+}
+
+TEST_F(ParticleSystemTest, SharedEffectsTakeFewDrawCallsAndTheBriefOnesCleanUp) {
+    Open("EffectGallery");
+    Offscreen screen;
+    const int before = screen.Draw().drawCalls;
+
+    std::vector<Handle<Object>> brief;
+    for (const char* name : {"effects/explosion", "effects/sparks", "effects/dust"}) {
+        brief.push_back(Spawn(LoadTemplate(name)));
+    }
+    for (const char* name : {"effects/rain", "effects/snow"}) Spawn(LoadTemplate(name));
+    Seconds(0.2f);
+    const int added = screen.Draw().drawCalls - before;
+    EXPECT_GT(added, 0);
+    EXPECT_LE(added, std::ssize(FindAll<ParticleSystem>()));
+
+    Seconds(1.5f);
+    for (const Handle<Object>& effect : brief) EXPECT_FALSE(effect);
 }
 
 }  // namespace
