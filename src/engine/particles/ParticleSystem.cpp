@@ -98,9 +98,11 @@ void ParticleSystem::Submit(DrawList& list) const {
     const Affine toWorld = space == Space::Self ? transform().ToWorld() : Affine();
     const float scale = Length(toWorld.x);
     const Materials& materials = SharedMaterials();
+    Bounds cloud;
 
     for (const Particle& particle : particles_) {
         const Vec3 center = toWorld.Point(particle.position);
+        cloud.Include(center);
         const float width = scale * CurrentSize(particle);
         const Color tint = particle.color * colorOverLife.At(LifeSpent(particle));
         if (look == ParticleLook::Billboard) {
@@ -112,6 +114,7 @@ void ParticleSystem::Submit(DrawList& list) const {
                 {&Mesh::Cube(), materials, CubePose(center, width, AngleAxis(particle.angle, particle.axis)), tint});
         }
     }
+    list.KeepTogether(particles_.size(), cloud.Center());
 }
 
 void ParticleSystem::OnCreate() {

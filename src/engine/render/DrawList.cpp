@@ -17,6 +17,10 @@ void DrawList::AddStreak(std::span<const AssetPtr<Material>> materials, Vec3 fro
     Add({&Mesh::Quad(), OrFlat(materials), {across * width, along, Normalize(Cross(across, along)), middle}, tint});
 }
 
+void DrawList::KeepTogether(std::size_t count, Vec3 point) {
+    for (Entry& entry : std::span(entries_).last(count)) entry.sortPoint = point;
+}
+
 std::span<const AssetPtr<Material>> DrawList::OrFlat(std::span<const AssetPtr<Material>> materials) {
     static const AssetPtr<Material> flat = [] {
         auto material = std::make_shared<Material>();

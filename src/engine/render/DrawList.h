@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
         const Picture* picture = nullptr;
         /// Expected to be the same in the next frame, and so worth keeping on the device.
         bool still = false;
+        /// Stands in for its centre when the entries are sorted by distance.
+        std::optional<Vec3> sortPoint;
     };
 
     /// Where the camera is and how it is turned, without scale.
@@ -37,6 +40,9 @@ public:
     void AddBillboard(std::span<const AssetPtr<Material>> materials, Vec3 center, Vec2 size, float degrees, Color tint);
     /// A band from one point to another that turns its flat side to the camera: a tracer, a spark or a raindrop.
     void AddStreak(std::span<const AssetPtr<Material>> materials, Vec3 from, Vec3 to, float width, Color tint);
+
+    /// Sorts the last `count` entries as one thing at `point`, so that nothing comes between them to split their batch.
+    void KeepTogether(std::size_t count, Vec3 point);
 
     /// `materials`, or one that is unlit and transparent when there are none.
     static std::span<const AssetPtr<Material>> OrFlat(std::span<const AssetPtr<Material>> materials);

@@ -36,7 +36,7 @@ Batcher Merge(std::span<const Entry* const> entries, const View& view) {
     std::vector<std::pair<float, const Entry*>> seen;
     for (const Entry* entry : entries) {
         const Bounds bounds = entry->toWorld.Around(entry->mesh->LocalBounds());
-        const float distance = Dot(bounds.Center(), view.ahead.gradient);
+        const float distance = Dot(entry->sortPoint.value_or(bounds.Center()), view.ahead.gradient);
         if (std::isfinite(distance) && view.MaySee(bounds)) seen.emplace_back(distance, entry);
     }
     std::ranges::sort(seen, [](const auto& a, const auto& b) {
