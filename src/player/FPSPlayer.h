@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -12,7 +11,6 @@ namespace quarry {
 class FPSRigidBodyWalker;
 class InputControl;
 class Ironsights;
-class NeedText;
 class PlayerWeapons;
 class SmoothMouseLook;
 class UIGamePlay;
@@ -95,10 +93,12 @@ public:
     void ResetHealth();
     /// Ignores all damage for that many seconds.
     void setInvencibilityTimer(int invencibilityTime);
+    /// Puts the armour suit on, and saves the walker's speeds for the caller to replace.
+    void WearSuit(float armor);
     /// Takes back all that the armour suit changed.
     void restoreOriginalValues();
-    /// Shows the armour bar with `armorPoints` out of `fullArmor`.
-    void ShowArmor(float fullArmor);
+    /// Plays a sound at the player's ears.
+    void Say(const AssetPtr<AudioClip>& sound, float volume = 1) const;
     void UpdateHunger(float amount);
     void UpdateThirst(float amount);
 
@@ -141,8 +141,11 @@ private:
     void OnImmediateDraw() override;
 
     void StartVitals();
-    void DamageArmor(float amount);
+    void BreakSuit();
+    void ShowSuit(bool worn);
     void ShowHealth(float health);
+    void ShowArmor(float fullArmor);
+    Handle<Object> CreateDisplay(const Handle<Object>& original) const;
     void ShowPain();
     void CryOut(int damage);
     void KickCamera(int damage);

@@ -16,6 +16,7 @@ class Rigidbody;
 class SmoothMouseLook;
 class UIManager;
 class AudioClip;
+struct PhysicsMaterial;
 
 /// The player's body: postures, sprinting, jumps, stairs, falls, water, ladders and leaning. Registered in `Locator`.
 /// Each physics step it brakes the body and chooses a speed; `Movement` then drives the body at that speed.
@@ -67,6 +68,8 @@ public:
 
     /// What counts as solid.
     LayerMask clipMask;
+    /// Replaces the capsule's frictionless surface while the player stands, so that slopes do not carry it off.
+    AssetPtr<PhysicsMaterial> restingSurface;
     ForwardCollision forwardCollision;
     /// The camera's look object, the leaning head, the weapon holder and the root of the player's template.
     Handle<Object> CameraObj, leanObj, weaponObj, mainObj;
@@ -120,12 +123,15 @@ public:
     /// Both are there from creation on.
     const Handle<Rigidbody>& rigidbody() const { return body_; }
     const Handle<CapsuleCollider>& capsule() const { return capsule_; }
-    Vec3 position() const { return transform().Position(); }
+    /// Where the body is simulated; the transform trails it between physics steps.
+    Vec3 position() const;
     /// Puts the body down elsewhere, at rest and with no fall to answer for.
     void Teleport(Vec3 position);
     /// The reach of the slope probe, and of the player's arm.
     float RayCastHeight() const { return rayCastHeight_; }
     float Stamina() const { return stamina_; }
+    /// Carried by a moving platform, as its child.
+    bool Riding() const { return bool(platform_); }
     /// Alive and not restarting the level.
     bool InControl() const;
 
@@ -150,12 +156,15 @@ private:
     Routine ClimbStairs();
     void FaceCamera();
     void Brake();
+    void ChooseSurface();
+    bool Sliding() const { return capsuleTooSteep_ && rayTooSteep_ && !climbing && !swimming; }
 
     bool HasRoom(float height) const;
-    bool HasRoomToUncrouch() const;
     bool MustStand() const { return sprintActive || climbing || swimming; }
     void UpdateCrouch();
+    void ToggleCrouch();
     void UpdateProne();
+    void StandUpOnJump();
     void TrackEyeHeight();
     void FitCapsule();
     void Lean();
@@ -180,6 +189,7 @@ private:
     void ProbeSlope();
     void ApplyVerticalForces();
     float FeetHeight() const;
+    void LeavePlatform();
 
     void ClimbOrSwim();
     float StrokeSpeed() const;
@@ -194,6 +204,7 @@ private:
     Handle<Movement> movement_;
     Handle<SmoothMouseLook> look_;
     Handle<UIManager> managerUI_;
+    AssetPtr<PhysicsMaterial> movingSurface_;
 
     float standingCapsuleHeight_ = 2;
     float crouchingCapsuleHeight_ = 1.25f;
@@ -217,7 +228,7 @@ private:
     AssetPtr<AudioClip> landfx_;
     bool rayTooSteep_ = false, capsuleTooSteep_ = false;
     float lowestContact_ = 0;
-    bool riding_ = false;
+    Handle<Transform> platform_;
     bool stairsClimbed_ = false;
     bool pulledUp_ = false;
 

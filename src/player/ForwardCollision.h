@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/Object.h"
 
 namespace quarry {
 
 class CapsuleCollider;
+class Rigidbody;
 
 /// Two probes in the direction of the stick that tell a step, which the walker is lifted onto, from a wall.
 class ForwardCollision {
@@ -17,14 +18,14 @@ public:
     float stepOffset = 0.05f;
     LayerMask layerMask;
 
-    void Set(Handle<Transform> body, Handle<CapsuleCollider> capsule);
+    void Set(Handle<Rigidbody> body, Handle<CapsuleCollider> capsule);
     void Refresh();
 
     bool Wall() const { return wall_; }
     bool Step() const { return step_; }
 
 private:
-    Handle<Transform> body_;
+    Handle<Rigidbody> body_;
     Handle<CapsuleCollider> capsule_;
     float capsuleStartHeight_ = 1;
     bool wall_ = false;

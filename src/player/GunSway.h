@@ -5,7 +5,7 @@
 namespace quarry {
 
 class FPSPlayer;
-class HorizontalBob;
+class CameraKick;
 
 /// On the weapon holder: turns it with the camera, a little late, and rocks it in step with the walk.
 class GunSway : public Behaviour {
@@ -31,8 +31,7 @@ private:
     Vec3 Rock();
 
     Handle<FPSPlayer> player_;
-    Handle<HorizontalBob> bob_;
-    Handle<Transform> camera_;
+    Handle<CameraKick> rig_;
     /// Pitch, yaw, and the slower yaw that rolls the weapon into a turn.
     Vec3 trailing_, trailingVelocity_;
     float bobYaw_ = 0, bobRoll_ = 0;

@@ -20,6 +20,9 @@ struct BobPose {
     float horizontal = 0, vertical = 0, pitch = 0, roll = 0, yaw = 0;
     /// Radians a second; one turn is one footstep.
     float speed = 0;
+
+    /// Moves the five amounts, but not the speed.
+    void Approach(const BobPose& other, float maxShift, float maxTurn);
 };
 
 /// On the player: poses the weapon in view, sets the field of view and tells the head how to bob.
@@ -92,6 +95,7 @@ private:
 
     void PoseAtSights();
     void PoseAtHip();
+    void BobAtHip(bool sprinting);
     void SetSightsUp(bool up);
     void EaseBobTowards(const BobPose& pose, float pace);
     void SettleBob();

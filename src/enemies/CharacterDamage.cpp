@@ -1,0 +1,42 @@
+#include "enemies/CharacterDamage.h"
+
+#include "enemies/RemoveBody.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "level/PowerUp.h"
+
+namespace quarry {
+
+REFLECT(CharacterDamage,
+        CONFIGURED(hitPoints, deadReplacement, dieSound, notParent, EnemyCounters, removeBody, bodyStayTime),
+        OPERATIONS(ApplyDamage, Die));
+
+void CharacterDamage::OnStart() {
+    flash_.Add(GetInChildren<SkinnedMeshRenderer>());
+}
+
+void CharacterDamage::ApplyDamage(float damage, Vec3 /*attackDirection*/, Vec3 /*attackerPosition*/) {
+    if (hitPoints <= 0) return;
+    hitPoints = std::max(hitPoints - damage * PowerUp::DamageDealtFactor(), 0.f);
+    if (hitPoints > 0) {
+        flash_.Play(*this);
+    } else {
+        flash_.Stop();
+        object().Send("Die");
+    }
+}
+
+void CharacterDamage::Die() {
+    if (std::exchange(dead_, true)) return;
+    PlayClipAtPoint(dieSound, position());
+
+    const auto body = deadReplacement ? deadReplacement->Get<RemoveBody>() : nullptr;
+    if (body && body->GunPickup) Spawn(body->GunPickup, position() + kUp * 2.f);
+
+    const Handle<Transform> parent = transform().Parent();
+    Destroy(notParent && parent ? parent->object() : object());
+}
+
+}  // namespace quarry

@@ -1,0 +1,27 @@
+#include "enemies/Stats.h"
+
+#include "engine/reflect/Reflect.h"
+#include "level/PowerUp.h"
+
+namespace quarry {
+
+REFLECT(Stats::Events, CONFIGURED(onDamageTaken, onNoMoreHealth));
+REFLECT(Stats, CONFIGURED(maxHealth, events), STATE(health, Alive), OPERATIONS(Set, Damage));
+
+void Stats::Set() {
+    health = maxHealth;
+}
+
+void Stats::Damage(float amount, Vec3 attackDirection, Vec3 attackPosition) {
+    if (!Alive()) return;
+    amount *= PowerUp::DamageDealtFactor();
+    health = std::max(health - amount, 0.f);
+
+    // A listener may hit it again, and only the hit that emptied it reports the death.
+    const bool fatal = !Alive();
+    events.onDamageTaken.Raise();
+    if (fatal) events.onNoMoreHealth.Raise();
+    onDamage.Raise(amount, attackDirection, attackPosition);
+}
+
+}  // namespace quarry

@@ -1,0 +1,200 @@
+#include "player/FPSPlayer.h"
+
+#include "core/Data.h"
+#include "core/LevelLoadFade.h"
+#include "core/Locator.h"
+#include "core/UIGamePlay.h"
+#include "core/UIInformationManager.h"
+#include "core/UIManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+#include "level/PowerUp.h"
+#include "player/CameraKick.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
+#include "player/Ironsights.h"
+#include "player/SmoothMouseLook.h"
+#include "weapons/PlayerWeapons.h"
+#include "weapons/Weapon.h"
+
+namespace quarry {
+namespace {
+
+constexpr float kFadeSeconds = 2;
+/// A revived player drops in from this high above where the level began.
+constexpr float kSpawnDrop = 1.5f;
+/// The change of the time scale in one second of game time.
+constexpr float kBulletTimeEase = 3;
+
+Handle<Text> TimerLabel() {
+    const auto labels = UIInformationManager::Instance();
+    return labels ? labels->m_TimerText : nullptr;
+}
+
+}  // namespace
+
+REFLECT(FPSPlayer,
+        CONFIGURED(hitPoints, maximumHitPoints, regenerateHealth, maxRegenHealth, healthRegenDelay, healthRegenRate,
+                   armorPoints, maximumArmorPoints, armorVar, helmetArmor, helmetSuit, usePlayerHunger, usePlayerThirst,
+                   hungerPoints, thirstPoints, hungerInterval, thirstInterval, starveInterval, thirstDamInterval,
+                   starveAmt, thirstDamAmt, hungerGuiObj, thirstGuiObj, painFadeObj, painScreenKickAmt, painLittle,
+                   painBig, painDrown, armorBreak, die, dieDrown, gasp, catchBreath, jumpfx, levelLoadFadeObj,
+                   showHelpText, helpGuiObj, children, allowBulletTime, bulletTimeSpeed, enterBulletTimeFx,
+                   exitBulletTimeFx, useSwapReticle, weaponManager),
+        STATE(normalHitPoints, isArmored, invencibilityActive, restarting, bulletTimeActive, zoomed,
+              WeaponBehaviorComponent, GetMinutes, GetSeconds, CountingDownMinutes, CountingDownSeconds),
+        OPERATIONS(ApplyDamage, HealPlayer, GiveReward, ResetHealth, setInvencibilityTimer, restoreOriginalValues,
+                   UpdateHunger, UpdateThirst, StartClock, StopClock, ReturnToStart, ReenableCamera, Die, Respawn,
+                   Enterbullettime, Exitbullettime, SlowMo, UpdateReticle));
+
+void FPSPlayer::OnCreate() {
+    Locator::Add(this);
+    normalHitPoints = hitPoints;
+    FPSWalkerComponent = Get<FPSRigidBodyWalker>();
+    IronsightsComponent = Get<Ironsights>();
+    InputComponent = Get<InputControl>();
+    MouseLookComponent = FPSWalkerComponent->CameraObj->Get<SmoothMouseLook>();
+    camera_ = FPSWalkerComponent->CameraObj->GetInChildren<CameraKick>()->transform();
+}
+
+void FPSPlayer::OnStart() {
+    managerUI_ = Locator::Get<UIManager>();
+    gamePlayUI_ = Locator::Get<UIGamePlay>();
+
+    Data::PlayerSpawnPoint(transform().Position() + kUp * kSpawnDrop);
+    Data::PlayerSpawnRotation(transform().Rotation());
+    Time::SetScale(1);
+    Fade(true);
+    if (showHelpText) helpGuiObjInstance = CreateDisplay(helpGuiObj);
+    StartVitals();
+    UpdateReticle(true);
+}
+
+void FPSPlayer::OnFrame() {
+    if (InputComponent->pausePress) TogglePause();
+    if (allowBulletTime) UpdateBulletTime();
+    Regenerate();
+    UpdateNeeds();
+}
+
+void FPSPlayer::OnPhysicsStep() {
+    if (InputComponent->restartHold && !restarting) Restart();
+    if (!weaponManager || !weaponManager->activeWeapon) return;
+
+    const Weapon& weapon = *weaponManager->activeWeapon;
+    UpdateZoom(weapon);
+    UpdateCrosshair(weapon);
+    UpdateUseRay(weapon);
+}
+
+Handle<Object> FPSPlayer::CreateDisplay(const Handle<Object>& original) const {
+    return original ? Spawn(original) : nullptr;
+}
+
+void FPSPlayer::Say(const AssetPtr<AudioClip>& sound, float volume) const {
+    PlayClipAtPoint(sound, camera_->Position(), volume);
+}
+
+void FPSPlayer::StartClock(int targetMinutes, int targetSeconds) {
+    elapsedSeconds_ = 0;
+    secondsLeft_ = std::max(targetMinutes * 60 + targetSeconds, 0);
+    if (const auto label = TimerLabel()) label->color = kWhite;
+    Stop("clock");
+    Start("clock", RunClock());
+}
+
+Routine FPSPlayer::RunClock() {
+    // Each wait ends on a whole frame, so waiting a second at a time would let the clock run slow.
+    const float start = Time::Now();
+    while (true) {
+        co_await WaitForSeconds(start + static_cast<float>(elapsedSeconds_ + 1) - Time::Now());
+        ++elapsedSeconds_;
+        const bool overdue = secondsLeft_ == 0;
+        if (!overdue) --secondsLeft_;
+
+        if (const auto label = TimerLabel()) {
+            label->text = fmt::format("{}:{:02}", CountingDownMinutes(), CountingDownSeconds());
+            if (overdue) label->color = kRed;
+        }
+    }
+}
+
+void FPSPlayer::StopClock() {
+    if (bulletTimeActive) Exitbullettime();
+    StopAllRoutines();
+}
+
+void FPSPlayer::ReturnToStart() {
+    FPSWalkerComponent->Teleport(Data::PlayerSpawnPoint());
+    camera_->Get<CameraKick>()->Respawn();
+}
+
+void FPSPlayer::ReenableCamera() {
+    MouseLookComponent->SetEnabled(true);
+}
+
+void FPSPlayer::Die() {
+    PowerUp::NoPowerUp();
+    bulletTimeActive = false;
+    FPSRigidBodyWalker& walker = *FPSWalkerComponent;
+    Say(walker.drowning ? dieDrown : die);
+    walker.inputX = walker.inputY = 0;
+    walker.cancelSprint = true;
+    Fade(false);
+}
+
+void FPSPlayer::Fade(bool fadeIn) {
+    Spawn(levelLoadFadeObj)->Get<LevelLoadFade>()->FadeAndLoadLevel(kBlack, kFadeSeconds, fadeIn);
+}
+
+void FPSPlayer::Restart() {
+    Time::SetScale(1);
+    Fade(false);
+    restarting = true;
+    for (const Handle<Object>& child : children) {
+        for (const auto& behaviour : child->GetAllInChildren<Behaviour>()) behaviour->SetEnabled(false);
+    }
+}
+
+void FPSPlayer::TogglePause() {
+    const float scale = Time::Scale();
+    Time::SetScale(scale > 0 ? 0 : pausedTime_);
+    pausedTime_ = scale;
+}
+
+void FPSPlayer::UpdateBulletTime() {
+    if (InputComponent->bulletTimePress) SetBulletTime(!bulletTimeActive);
+    const float scale = Time::Scale();
+    Get<AudioSource>()->pitch = scale;
+    if (scale <= 0) return;
+
+    const float eased = MoveTowards(scale, bulletTimeActive ? bulletTimeSpeed : 1, kBulletTimeEase * Time::Delta());
+    Time::SetScale(bulletTimeActive || 1 - scale > 0.05f ? eased : 1);
+}
+
+void FPSPlayer::SetBulletTime(bool active) {
+    Get<AudioSource>()->PlayOneShot(active ? enterBulletTimeFx : exitBulletTimeFx);
+    bulletTimeActive = active;
+}
+
+void FPSPlayer::Enterbullettime() {
+    if (allowBulletTime && !bulletTimeActive) SetBulletTime(true);
+}
+
+void FPSPlayer::Exitbullettime() {
+    SetBulletTime(false);
+}
+
+void FPSPlayer::SlowMo() {
+    Start(SlowBriefly());
+}
+
+Routine FPSPlayer::SlowBriefly() {
+    Enterbullettime();
+    co_await WaitForSeconds(0.5f);
+    if (bulletTimeActive) Exitbullettime();
+}
+
+}  // namespace quarry

@@ -1,0 +1,67 @@
+#include "player/Movement.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflect/Reflect.h"
+#include "player/BounceEffect.h"
+#include "player/FPSRigidBodyWalker.h"
+
+namespace quarry {
+namespace {
+
+constexpr float kLeastPush = 0.05f;
+constexpr float kSpringSpeed = 10;
+/// Keeps rounding from making a body that coasts at full speed look slow enough to be driven again.
+constexpr float kSpeedTolerance = 0.999f;
+
+}  // namespace
+
+REFLECT(Movement, CONFIGURED(speed, dashing), OPERATIONS(Jump));
+
+Vec3 Movement::Axis::Both() {
+    return ClampLength(Vec3(Input::RawAxis("Horizontal"), 0, Input::RawAxis("Vertical")), 1);
+}
+
+StickDirections Movement::Axis::Directions() {
+    const Vec3 stick = Both();
+    return {.left = (stick.x < -kLeastPush),
+            .right = (stick.x > kLeastPush),
+            .forward = (stick.z > kLeastPush),
+            .back = (stick.z < -kLeastPush)};
+}
+
+void Movement::OnStart() {
+    walker_ = Get<FPSRigidBodyWalker>();
+    bounce_ = Get<BounceEffect>();
+}
+
+void Movement::OnFrame() {
+    if (const auto buttons = UIInputManager::Instance()) buttons->stick = Axis::Directions();
+}
+
+void Movement::OnPhysicsStep() {
+    if (!walker_->InControl()) return;
+    const Quat facing = walker_->rigidbody()->Rotation();
+    if (!bounce_->IsBouncing()) {
+        Drive(facing * (dashing ? kForward : Axis::Both()));
+    } else if (walker_->grounded) {
+        Drive(Reflect(facing * Axis::Both(), bounce_->Normal()));
+    }
+}
+
+void Movement::Drive(Vec3 direction) {
+    Rigidbody& body = *walker_->rigidbody();
+    const Vec3 push = direction * speed;
+    if (Length(body.Velocity()) < Length(push) * kSpeedTolerance) body.AddForce(push, ForceMode::VelocityChange);
+}
+
+void Movement::Jump() {
+    Rigidbody& body = *walker_->rigidbody();
+    if (Input::Held("Jump") && !sprung_) {
+        body.AddForce(kUp * kSpringSpeed, ForceMode::VelocityChange);
+        sprung_ = true;
+    }
+    if (Approximately(body.Velocity().y, 0)) sprung_ = false;
+}
+
+}  // namespace quarry
