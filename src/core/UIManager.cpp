@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "player/HelpText.h"
+#include "player/Joystick.h"
 
 namespace quarry {
 namespace {
@@ -39,6 +41,7 @@ void UIManager::OnCreate() {
     if (!KeepFirst(instance_, *this)) return;
     Locator::Add(gameplay);
     Locator::Add(this);
+    if (gameplay->controls.joystick) gameplay->controls.joystick->CreateVirtualAxes();
 
     if (Preferences::GetInt(StoredKey::kFirstTime) != 1) {
         Preferences::SetInt(StoredKey::kFirstTime, 1);
@@ -55,7 +58,9 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnFrame() {
-    if (!m_GamePlayCanvas->ActiveSelf() && IsPlayScene(SceneManagement::Name())) ShowGamePlay();
+    if (m_GamePlayCanvas->ActiveSelf() || !IsPlayScene(SceneManagement::Name())) return;
+    if (const auto help = FindFirst<HelpText>()) help->object().SetActive(false);
+    ShowGamePlay();
 }
 
 void UIManager::SwitchCanvases() {
@@ -96,6 +101,7 @@ void UIManager::EnterLevelSelect() {
 
 void UIManager::ShowGamePlay() {
     m_GamePlayCanvas->SetActive(true);
+    if (gameplay->controls.joystick) gameplay->controls.joystick->SetEnabled(true);
 }
 
 void UIManager::OpenPowerUpScreen() {
