@@ -23,23 +23,23 @@ public:
     /// Played when the weapon can take no more ammunition.
     AssetPtr<AudioClip> fullSound;
 
-    virtual void PickUpItem() = 0;
+    void PickUpItem();
 
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
 
 protected:
-    void OnStart() override;
+    /// Hands over what it holds, and says whether that has used it up.
+    virtual bool Give() = 0;
     virtual bool TakenOnContact() const { return true; }
     void Play(const AssetPtr<AudioClip>& sound) const;
-    void RemovePickup();
 
     Handle<PlayerWeapons> playerWeapons_;
 
 private:
+    void OnStart() override;
     void Touched(const Object& other);
 
-    Handle<Object> playerGameObject_;
     /// Destruction waits for the end of the frame, and a frame can bring more than one contact.
     bool taken_ = false;
 };
@@ -56,18 +56,16 @@ protected:
 /// Puts its weapon in the player's hand, in exchange for another at the carry limit. Touching it is enough only for
 /// a player who carries nothing.
 class WeaponPickup : public WeaponGiver {
-public:
-    void PickUpItem() override;
-
 private:
+    bool Give() override;
     bool TakenOnContact() const override;
     void Drop(Weapon& weapon, const Weapon& activeWeapon) const;
 };
 
 /// Adds its weapon whatever the carry limit, and draws it only for a player with bare hands.
 class WeaponPickupC17 : public WeaponGiver {
-public:
-    void PickUpItem() override;
+private:
+    bool Give() override;
 };
 
 /// What both generations of ammunition pickup do. Ammunition for a weapon not yet carried is stored for it.
@@ -75,9 +73,8 @@ class AmmoGiver : public InventoryPickup {
 public:
     int ammoToAdd = 1;
 
-    void PickUpItem() override;
-
 private:
+    bool Give() override;
     void SaveAmmoForLater() const;
 };
 

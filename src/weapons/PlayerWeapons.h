@@ -88,7 +88,9 @@ private:
     void ReadInput();
     void HoldSoundWhilePaused();
     void SwitchBy(int step);
-    Routine Select(Handle<Weapon> next);
+    void Select(const Handle<Weapon>& next);
+    Routine SwitchTo(Handle<Weapon> next);
+    void NoticeDeath();
     void PrepareSwitch();
     void MakeActive(Weapon& weapon);
     bool KeepsWeaponLowered() const;

@@ -27,7 +27,7 @@ struct RaycastHit;
 ///
 /// Its own animation player has the lowering motion ("RifleSprinting" or "PistolSprinting"; 0 is raised, 1 lowered).
 /// That of `weaponMesh` has "Fire", "Reload", "Ready", "Neutral", "MeleeSwingLeft" and "MeleeSwingRight".
-/// The definitions are split by concern: WeaponFiring, WeaponReload, WeaponHits and WeaponFeedback.
+/// The definitions are split by concern: WeaponFiring, WeaponReload, WeaponPose, WeaponHits and WeaponFeedback.
 class Weapon : public Behaviour {
 public:
     using Values = WeaponValues;
@@ -170,7 +170,8 @@ public:
     float fov() const { return _values.fov; }
 
     bool IsMelee() const { return meleeSwingDelay != 0; }
-    bool LoadsShellByShell() const { return bulletsToReload != bulletsPerClip; }
+    bool Swings() const { return IsMelee() && !ThrowAnim; }
+    bool LoadsShellByShell() const { return bulletsToReload < bulletsPerClip; }
 
     /// Fires one shot or makes one swing, if the weapon is loaded, rested and raised.
     void Fire();
@@ -184,6 +185,8 @@ public:
     /// Pushes and damages what a pellet struck, and shows the impact.
     void HitObject(const RaycastHit& hit, Vec3 direction);
 
+    /// Makes it one of that inventory's weapons, before it is first enabled.
+    void JoinInventory(PlayerWeapons& inventory);
     /// The inventory's three steps of a switch: the first two for the weapon in hand, the last for the next one.
     void BeginPutAway(bool alreadyLowered);
     void PutAway();
@@ -203,13 +206,15 @@ private:
     void OnPhysicsStep() override;
     void OnFrame() override;
 
-    void FindPlayer();
     void SetUpAsArmed();
     void TakeUpgradesAndPendingAmmo();
     void ShowAmmo() const;
-    void RefillWhenDry() const;
     void Click();
-    void PlayHandlingSound(const AssetPtr<AudioClip>& sound, float pitch);
+    AudioSource& HandlingSource();
+    Animation& OwnMotions() const;
+    Animation& ModelMotions() const;
+    Animation& CameraMotions() const;
+    static void Replay(Animation& player, std::string_view motion, float speed, float fade = kFade);
 
     FireMode Mode() const;
     void ReadTrigger();
@@ -240,20 +245,22 @@ private:
     bool Load(int wanted);
     std::string_view LoweringMotion() const;
     bool IsRaised() const;
+    void SetLowering(float progress, float speed, float fade);
+    void CancelShellReload();
 
     void TracePellet();
     void TraceSwing(Vec3 direction);
     float RecoilGrowth(float divisor) const;
 
     void WeaponKick();
-    void ClimbView(float up, float side);
+    void ClimbView(float up, float side) const;
     void SmoothGunAngles();
     void MuzzFlash();
     void FadeMuzzleFlash();
-    void ChooseFlashFade();
+    void ChooseFlashFade(bool slow);
     Routine SpawnShell();
     Routine HideProjectile();
-    void FireProjectile(Vec3 target, Vec3 direction);
+    void FireProjectile(Vec3 target, Vec3 direction) const;
 
     Handle<FPSPlayer> player_;
     Handle<FPSRigidBodyWalker> walker_;
@@ -261,7 +268,6 @@ private:
     Handle<InputControl> input_;
     Handle<PlayerWeapons> inventory_;
     Handle<Transform> camera_;
-    Handle<Animation> ownMotions_, modelMotions_, cameraMotions_;
     /// The inventory's sources: one for shots, one for everything else.
     Handle<AudioSource> firefx_, otherfx_;
 

@@ -1,0 +1,30 @@
+#include "weapons/DamageByLayer.h"
+
+#include "core/Layers.h"
+#include "enemies/CharacterDamage.h"
+#include "enemies/Stats.h"
+#include "level/AppleFall.h"
+#include "level/BreakableObject.h"
+
+namespace quarry {
+
+void DamageByLayer(Object& target, float damage, Vec3 direction, Vec3 from) {
+    switch (target.Layer()) {
+        case Layer::Characters:
+            if (const auto character = target.Get<CharacterDamage>()) character->ApplyDamage(damage, direction, from);
+            if (const auto stats = target.Get<Stats>()) stats->Damage(damage, direction, from);
+            break;
+        default:
+            DamageProp(target, damage);
+    }
+}
+
+void DamageProp(Object& target, float damage) {
+    if (target.Layer() == Layer::FallingProps) {
+        if (const auto prop = target.Get<AppleFall>()) prop->ApplyDamage(damage);
+    } else if (Mask::Destructible.Has(target.Layer())) {
+        if (const auto breakable = target.Get<BreakableObject>()) breakable->ApplyDamage(damage);
+    }
+}
+
+}  // namespace quarry
