@@ -9,13 +9,11 @@
 namespace quarry {
 
 void DamageByLayer(Object& target, float damage, Vec3 direction, Vec3 from) {
-    switch (target.Layer()) {
-        case Layer::Characters:
-            if (const auto character = target.Get<CharacterDamage>()) character->ApplyDamage(damage, direction, from);
-            if (const auto stats = target.Get<Stats>()) stats->Damage(damage, direction, from);
-            break;
-        default:
-            DamageProp(target, damage);
+    if (target.Layer() == Layer::Characters) {
+        if (const auto character = target.Get<CharacterDamage>()) character->ApplyDamage(damage, direction, from);
+        if (const auto stats = target.Get<Stats>()) stats->Damage(damage, direction, from);
+    } else {
+        DamageProp(target, damage);
     }
 }
 

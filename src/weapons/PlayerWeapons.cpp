@@ -3,7 +3,6 @@
 #include "core/Data.h"
 #include "core/Locator.h"
 #include "core/SceneManagement.h"
-#include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
@@ -234,16 +233,16 @@ void PlayerWeapons::PrepareSwitch() {
     if (!LevelHasSettled()) return;
 
     PlayClipAtPoint(changesnd, camera_->Position());
-    Animation& cameraMotions = *camera_->Get<Animation>();
-    cameraMotions.Rewind("CameraSwitch");
-    cameraMotions.CrossFade("CameraSwitch", 0.35f);
+    camera_->Get<CameraKick>()->Kick("CameraSwitch", 0.35f);
 }
 
 void PlayerWeapons::MakeActive(Weapon& weapon) {
     weapon.TakeOut(KeepsWeaponLowered());
     activeWeapon = weapon;
     currentWeaponID = weapon.id;
-    sights_->weapon = weapon;
+    sights_->weapon = player_->WeaponBehaviorComponent = weapon;
+    sights_->gun = weapon.transform();
+    sights_->gunObj = camera_->Get<CameraKick>()->gun = weapon.object();
 }
 
 bool PlayerWeapons::KeepsWeaponLowered() const {

@@ -68,7 +68,9 @@ void ShellEjection::OnPhysicsStep() {
 }
 
 bool ShellEjection::PlayerIsCarried() const {
-    return !walker_->Get<WorldRecenter>()->PlayerIsAtHome();
+    const Handle<Transform> parent = walker_->transform().Parent();
+    if (walker_->Get<WorldRecenter>()->removePrefabRoot) return bool(parent);
+    return !parent || Handle<Object>(parent->object()) != walker_->mainObj;
 }
 
 bool ShellEjection::GunIsMovingAway() const {

@@ -8,6 +8,7 @@
 namespace quarry {
 
 class AudioClip;
+class Renderer;
 class Weapon;
 struct RaycastHit;
 
@@ -17,7 +18,7 @@ public:
     using Sounds = std::vector<AssetPtr<AudioClip>>;
     using Marks = std::vector<Handle<Object>>;
 
-    /// Objects whose children emit the particles; each is moved to wherever it is needed.
+    /// Templates of bursts of particles, which leave the surface along their z axis.
     Handle<Object> dirtImpact, metalImpact, woodImpact, waterImpact, glassImpact, fleshImpact, stoneImpact;
     Handle<Object> dirtImpactMelee, metalImpactMelee, woodImpactMelee, stoneImpactMelee;
 
@@ -48,6 +49,20 @@ private:
     Impact ShotImpact(const std::string& tag) const;
     Impact SwingImpact(const std::string& tag) const;
     const Marks& MarksFor(const std::string& tag, bool melee) const;
+};
+
+/// A bullet mark, on a holder of its own: it fades after a while, and goes at once when what it sits on breaks.
+class FadeOutDecals : public Behaviour {
+public:
+    /// Seconds before it starts to fade.
+    int markDuration = 10;
+    Handle<Renderer> hitMesh;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    float startTime_ = 0;
 };
 
 }  // namespace quarry

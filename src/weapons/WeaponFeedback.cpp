@@ -41,7 +41,7 @@ void Weapon::ClimbView(float up, float side) const {
         climb *= Vec2(growth / 2, growth / 6);
     }
 
-    for (const auto& look : {camera_->GetInParents<SmoothMouseLook>(), sights_->AimingSmoothMouseLookComponent}) {
+    for (const auto& look : {player_->MouseLookComponent, sights_->AimingSmoothMouseLookComponent}) {
         if (!look) continue;
         look->recoilX += climb.x;
         look->recoilY += climb.y;
