@@ -24,7 +24,7 @@ Routine VisibleProjectile::Fly() {
         co_await NextFrame();
     }
 
-    if (impactObj) Destroy(Spawn(impactObj, target, heading), impactDuration);
+    if (impactObj) Destroy(Spawn(impactObj, target), impactDuration);
     Destroy(object());
 }
 

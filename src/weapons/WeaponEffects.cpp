@@ -49,7 +49,7 @@ void WeaponEffects::ImpactEffects(const RaycastHit& hit, const Weapon& weapon) {
                           : weapon.IsMelee() ? SwingImpact(tag)
                                              : ShotImpact(tag);
     impactObj = impact.particles;
-    if (impactObj) Destroy(Spawn(impactObj, hit.point, LookRotation(hit.normal)), kParticleLifetime);
+    if (impactObj) Destroy(Spawn(impactObj, hit.point, FromToRotation(kUp, hit.normal)), kParticleLifetime);
 
     if (!impact.sounds.empty() && impact.sounds.front()) hitSound = Random().Pick(impact.sounds);
     hitVolumeAmt = weapon.projectileCount > 1 ? 0.35f : weapon.semiAuto ? 1 : 0.8f;

@@ -18,7 +18,7 @@ public:
     using Sounds = std::vector<AssetPtr<AudioClip>>;
     using Marks = std::vector<Handle<Object>>;
 
-    /// Templates of bursts of particles, which leave the surface along their z axis.
+    /// Templates of bursts of particles, which leave the surface along their up axis.
     Handle<Object> dirtImpact, metalImpact, woodImpact, waterImpact, glassImpact, fleshImpact, stoneImpact;
     Handle<Object> dirtImpactMelee, metalImpactMelee, woodImpactMelee, stoneImpactMelee;
 
