@@ -271,7 +271,7 @@ void PlayerWeapons::Throw(const Weapon& weapon) const {
     const float strength = deadDropped_ ? (pace > 0 ? 4.f : 2.f) : pace > 0 ? 8.f : pace < 0 ? 2.f : 4.f;
     Rigidbody& thrown = *copy->Get<Rigidbody>();
     thrown.AddForce(body.Forward() * strength, ForceMode::Impulse);
-    for (const Vec3 axis : {kUp, kRight}) {
+    for (const Vec3& axis : {kUp, kRight}) {
         thrown.AddRelativeTorque(axis * (Random().Real() > 0.5f ? 7.f : -7.f), ForceMode::Impulse);
     }
 }
