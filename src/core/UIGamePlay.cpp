@@ -6,13 +6,14 @@
 #include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "player/Joystick.h"
 #include "weapons/PlayerWeapons.h"
 
 namespace quarry {
 
 REFLECT(UIGamePlay::Normal,
         CONFIGURED(cubePanel, crosshairs, tapIcon, tapLabel, tapSprite, swapSprite, noPickupSprite));
-REFLECT(UIGamePlay::Controls, CONFIGURED(firePanel, fireButtonImage, pauseButtonGameObject));
+REFLECT(UIGamePlay::Controls, CONFIGURED(firePanel, fireButtonImage, joystick, pauseButtonGameObject));
 REFLECT(UIGamePlay, CONFIGURED(prevButton, nextButton, popup, normal, controls),
         OPERATIONS(SwitchNextWeapon, SwitchPreviousWeapon, ActiveAllPopups));
 
