@@ -71,7 +71,8 @@ void CameraKick::Follow() {
     if (Time::Now() < recenter_->worldRecenterTime + kSnapSeconds / Time::Scale()) {
         trail_ = body.Position();
     } else {
-        trailSeconds_ = MoveTowards(trailSeconds_, walker_->Riding() ? kRidingTrailSeconds : camSmoothSpeed, Time::Delta());
+        trailSeconds_ =
+            MoveTowards(trailSeconds_, walker_->Riding() ? kRidingTrailSeconds : camSmoothSpeed, Time::Delta());
         const Vec3 target = body.Position() + body.Right() * walker_->leanPos;
         trail_ = SmoothDamp(trail_, target, trailVelocity_, trailSeconds_, Time::Delta());
     }

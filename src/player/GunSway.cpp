@@ -66,7 +66,8 @@ Vec3 GunSway::Lag() {
     const Vec3 seconds{dampSpeed, dampSpeed, kRollSeconds};
     Vec3 lag;
     for (int axis = 0; axis < 3; ++axis) {
-        trailing_[axis] = SmoothDampAngle(trailing_[axis], target[axis], trailingVelocity_[axis], seconds[axis], Time::Delta());
+        trailing_[axis] =
+            SmoothDampAngle(trailing_[axis], target[axis], trailingVelocity_[axis], seconds[axis], Time::Delta());
         lag[axis] = DeltaAngle(target[axis], trailing_[axis]);
     }
     return lag;

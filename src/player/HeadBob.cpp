@@ -73,7 +73,8 @@ Vec3 VerticalBob::Nod() {
     // The head rolls to one side and back over two steps.
     const float rollWave = std::sin(rollPhase_);
     rollPhase_ = Repeat(rollPhase_ + bobbingSpeed / 2 * Time::Delta(), kTurn);
-    const Vec3 rates{waveslice * pitchingAmount * Effort(), rollWave * yawingAmount, rollWave * rollingAmount * Effort()};
+    const Vec3 rates{waveslice * pitchingAmount * Effort(), rollWave * yawingAmount,
+                     rollWave * rollingAmount * Effort()};
     return rates * (Time::Delta() * 100);
 }
 

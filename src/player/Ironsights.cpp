@@ -122,7 +122,8 @@ void Ironsights::Walk() {
 bool Ironsights::CarriesLow() const {
     const FPSRigidBodyWalker& walker = *walker_;
     if (walker.crouched || walker.fallingDistance >= 0.75f || player_->zoomed) return false;
-    if (walker.proneRisen) return walker.sprintActive && !walker.cancelSprint && walker.midPos >= walker.standingCamHeight;
+    if (walker.proneRisen)
+        return walker.sprintActive && !walker.cancelSprint && walker.midPos >= walker.standingCamHeight;
     return !reloading && (walker.prone || walker.sprintActive);
 }
 

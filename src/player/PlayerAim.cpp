@@ -38,7 +38,8 @@ void FPSPlayer::UpdateCrosshair(const Weapon& weapon) {
     if (IronsightsComponent->reloading || zoomed) {
         if (!weapon.IsMelee() && !weapon.unarmed) visible = false;
     } else {
-        const bool loaded = !weapon.LoadsShellByShell() || weapon.reloadLastStartTime + weapon.reloadLastTime < Time::Now();
+        const bool loaded =
+            !weapon.LoadsShellByShell() || weapon.reloadLastStartTime + weapon.reloadLastTime < Time::Now();
         if (loaded && Time::Now() > zoomStopTime_ + kCrosshairDelay) visible = true;
     }
     if (std::exchange(crosshairVisible_, visible) != visible && gamePlayUI_) {
@@ -88,7 +89,8 @@ void FPSPlayer::OfferUse(const Object& usable) {
 
 void FPSPlayer::OfferWeapon(const WeaponPickupC17& pickup) {
     const PlayerWeapons& inventory = *weaponManager;
-    const auto offered = inventory.WeaponExists(pickup.weaponID) ? inventory[pickup.weaponID] : inventory.Settings()[pickup.weaponID];
+    const auto offered =
+        inventory.WeaponExists(pickup.weaponID) ? inventory[pickup.weaponID] : inventory.Settings()[pickup.weaponID];
     if (!offered) return;
 
     const bool isNew = !offered->unlocked && !offered->dropWillDupe;
@@ -110,7 +112,8 @@ bool FPSPlayer::FindGamePlayUI() {
     if (gamePlayUI_) return true;
     Log::Info("FPSPlayer.UISetTapElement.gameplay: null -> locating");
     gamePlayUI_ = Locator::Get<UIGamePlay>();
-    Log::Info("FPSPlayer.UISetTapElement.gameplay: {} -> setup attempted", gamePlayUI_ ? gamePlayUI_->object().Name() : "null");
+    Log::Info("FPSPlayer.UISetTapElement.gameplay: {} -> setup attempted",
+              gamePlayUI_ ? gamePlayUI_->object().Name() : "null");
     Locator::PrintAllServices(*this);
     if (gamePlayUI_) return true;
 

@@ -101,7 +101,9 @@ void FPSPlayer::ShowPain() {
 }
 
 void FPSPlayer::CryOut(int damage) {
-    const auto& cry = FPSWalkerComponent->holdingBreath ? painDrown : damage > 30 || hitPoints < 40 ? painBig : painLittle;
+    const auto& cry = FPSWalkerComponent->holdingBreath ? painDrown
+                      : damage > 30 || hitPoints < 40   ? painBig
+                                                        : painLittle;
     if (!cry || Time::Now() <= gotHitTimer_) return;
     Say(cry);
     gotHitTimer_ = Time::Now() + Random().Real(0.5f, 0.75f);

@@ -115,7 +115,8 @@ void DamageZone::OnTriggerStay(Collider& other) {
 }
 
 void InstantDeathCollider::OnTriggerEnter(Collider& other) {
-    if (const auto player = OfPlayer<FPSPlayer>(other)) player->ApplyDamage(TruncateToInt(player->maximumHitPoints + 1));
+    if (const auto player = OfPlayer<FPSPlayer>(other))
+        player->ApplyDamage(TruncateToInt(player->maximumHitPoints + 1));
 }
 
 void HealZone::OnTriggerStay(Collider& other) {

@@ -129,7 +129,8 @@ float FPSRigidBodyWalker::LeanTarget() const {
     const Vec3 waist = position() + kUp * (crouched ? 0 : radius);
     const Vec3 head = position() + kUp * (capsule_->Height() / 2 - radius);
     const Vec3 sideways = body_->Rotation() * kRight * side;
-    const auto wall = Physics::CapsuleCast(waist, head, radius * 0.8f, sideways, leanDistance_, clipMask, Triggers::Ignore);
+    const auto wall =
+        Physics::CapsuleCast(waist, head, radius * 0.8f, sideways, leanDistance_, clipMask, Triggers::Ignore);
     return wall ? 0 : side * leanDistance_;
 }
 

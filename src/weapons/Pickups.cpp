@@ -10,7 +10,8 @@
 
 namespace quarry {
 
-REFLECT(InventoryPickup, CONFIGURED(weaponID, weaponNumber, removeOnUse, pickupSound, fullSound), OPERATIONS(PickUpItem));
+REFLECT(InventoryPickup, CONFIGURED(weaponID, weaponNumber, removeOnUse, pickupSound, fullSound),
+        OPERATIONS(PickUpItem));
 REFLECT(WeaponPickup, BASE(InventoryPickup));
 REFLECT(WeaponPickupC17, BASE(InventoryPickup));
 REFLECT(AmmoGiver, BASE(InventoryPickup), CONFIGURED(ammoToAdd));

@@ -20,8 +20,10 @@
 namespace quarry {
 
 REFLECT(PlayerWeapons, CONFIGURED(settings, playerObj, backupWeaponID, maxWeapons, changesnd, waterMuzzleFlashColor),
-        STATE(weapons, activeWeapon, currentWeaponID, totalWeapons, switching, switchTime, sprintSwitching, Count, CurrentWeaponIndex),
-        OPERATIONS(SelectWeapon, StartWeaponSelect, SwitchToNext, SwitchToPrevious, SpawnWeapon, DropWeapon, WeaponExists, IsUnlocked, UpdateTotalWeapons));
+        STATE(weapons, activeWeapon, currentWeaponID, totalWeapons, switching, switchTime, sprintSwitching, Count,
+              CurrentWeaponIndex),
+        OPERATIONS(SelectWeapon, StartWeaponSelect, SwitchToNext, SwitchToPrevious, SpawnWeapon, DropWeapon,
+                   WeaponExists, IsUnlocked, UpdateTotalWeapons));
 
 namespace {
 
@@ -36,12 +38,18 @@ constexpr std::string_view kSwitchRoutine = "Switch";
 
 /// Ammunition stored for these weapons lasts one level; that for the others waits until it is claimed.
 constexpr WeaponID kAmmoKeptForOneLevel[] = {
-    WeaponID::AK47, WeaponID::WandArcane, WeaponID::Bow, WeaponID::WandEarth, WeaponID::WandFire, WeaponID::WandIce, WeaponID::WandLife, WeaponID::WandLight, WeaponID::WandLightning, WeaponID::M4, WeaponID::M1911, WeaponID::MP5, WeaponID::WandShadow, WeaponID::Shotgun, WeaponID::Sniper, WeaponID::WandWater, WeaponID::WandWind,
+    WeaponID::AK47,      WeaponID::WandArcane, WeaponID::Bow,        WeaponID::WandEarth,     WeaponID::WandFire,
+    WeaponID::WandIce,   WeaponID::WandLife,   WeaponID::WandLight,  WeaponID::WandLightning, WeaponID::M4,
+    WeaponID::M1911,     WeaponID::MP5,        WeaponID::WandShadow, WeaponID::Shotgun,       WeaponID::Sniper,
+    WeaponID::WandWater, WeaponID::WandWind,
 };
 
 /// The list index that the number keys ask for; -1 for none.
 int RequestedIndex(const InputControl& input) {
-    const bool pressed[] = {input.holsterPress, input.selectWeap1Press, input.selectWeap2Press, input.selectWeap3Press, input.selectWeap4Press, input.selectWeap5Press, input.selectWeap6Press, input.selectWeap7Press, input.selectWeap8Press, input.selectWeap9Press};
+    const bool pressed[] = {input.holsterPress,     input.selectWeap1Press, input.selectWeap2Press,
+                            input.selectWeap3Press, input.selectWeap4Press, input.selectWeap5Press,
+                            input.selectWeap6Press, input.selectWeap7Press, input.selectWeap8Press,
+                            input.selectWeap9Press};
     const auto first = std::ranges::find(pressed, true);
     return first == std::end(pressed) ? -1 : static_cast<int>(first - pressed);
 }

@@ -19,14 +19,25 @@
 namespace quarry {
 
 REFLECT(Weapon,
-        CONFIGURED(type, id, startedWeapon, unlocked, unarmed, _values, stats, attachmentManager, mySprite, weaponMesh, displayModel, droppable, addsToTotalWeaps, dropWillDupe, weaponDropObj),
-        CONFIGURED(ammo, maxAmmo, bulletsLeft, bulletsPerClip, bulletsToReload, fireModeSelectable, semiAuto, burstFire, burstAndAuto, burstShots, silentShots, fireableUnderwater, aiFire, meleeSwingDelay, oneSided, ThrowAnim, projectileCount, force, bulletMask, shotSpread),
-        CONFIGURED(reloadTime, reloadLastTime, readyTime, fireAnimSpeed, reloadAnimSpeed, shellRldAnimSpeed, readyAnimSpeed),
-        CONFIGURED(weaponNormalPosition, weaponZoomPosition, weaponSprintPosition, canZoom, PistolSprintAnim, swayAmountUnzoomed, swayAmountZoomed, sprintBobAmountX, sprintBobAmountY, walkBobAmountX, walkBobAmountY, kickBackAmtUnzoom, kickBackAmtZoom, gunAnglesTarget),
-        CONFIGURED(kickUp, kickSide, useViewClimb, viewClimbUp, viewClimbSide, viewClimbRight, useRecoilIncrease, shotsBeforeRecoil, viewKickIncrease, aimDirRecoilIncrease),
-        CONFIGURED(muzzleFlash, muzzleLightObj, muzzleLightDelay, muzzleLightReduction, shellPrefabRB, shellPrefabMesh, shellEjectPosition, shellScale, shellEjectDelay, shellForce, shellUp, shellSide, shellForward, shellRotateUp, shellRotateSide, shellDuration),
-        CONFIGURED(heldProjectileMesh, projectileObj, projectileSpeed, impactObj, impactDuration, fireSnd, reloadSnd, noammoSnd, readySnd),
-        STATE(canShoot, shooting, shootStartTime, bulletsJustFired, bulletsReloaded, lastReload, reloadLastStartTime, values, damage, fireRate, range, fov),
+        CONFIGURED(type, id, startedWeapon, unlocked, unarmed, _values, stats, attachmentManager, mySprite, weaponMesh,
+                   displayModel, droppable, addsToTotalWeaps, dropWillDupe, weaponDropObj),
+        CONFIGURED(ammo, maxAmmo, bulletsLeft, bulletsPerClip, bulletsToReload, fireModeSelectable, semiAuto, burstFire,
+                   burstAndAuto, burstShots, silentShots, fireableUnderwater, aiFire, meleeSwingDelay, oneSided,
+                   ThrowAnim, projectileCount, force, bulletMask, shotSpread),
+        CONFIGURED(reloadTime, reloadLastTime, readyTime, fireAnimSpeed, reloadAnimSpeed, shellRldAnimSpeed,
+                   readyAnimSpeed),
+        CONFIGURED(weaponNormalPosition, weaponZoomPosition, weaponSprintPosition, canZoom, PistolSprintAnim,
+                   swayAmountUnzoomed, swayAmountZoomed, sprintBobAmountX, sprintBobAmountY, walkBobAmountX,
+                   walkBobAmountY, kickBackAmtUnzoom, kickBackAmtZoom, gunAnglesTarget),
+        CONFIGURED(kickUp, kickSide, useViewClimb, viewClimbUp, viewClimbSide, viewClimbRight, useRecoilIncrease,
+                   shotsBeforeRecoil, viewKickIncrease, aimDirRecoilIncrease),
+        CONFIGURED(muzzleFlash, muzzleLightObj, muzzleLightDelay, muzzleLightReduction, shellPrefabRB, shellPrefabMesh,
+                   shellEjectPosition, shellScale, shellEjectDelay, shellForce, shellUp, shellSide, shellForward,
+                   shellRotateUp, shellRotateSide, shellDuration),
+        CONFIGURED(heldProjectileMesh, projectileObj, projectileSpeed, impactObj, impactDuration, fireSnd, reloadSnd,
+                   noammoSnd, readySnd),
+        STATE(canShoot, shooting, shootStartTime, bulletsJustFired, bulletsReloaded, lastReload, reloadLastStartTime,
+              values, damage, fireRate, range, fov),
         OPERATIONS(Fire, AddAmmo, SetCurrentValues));
 
 namespace {

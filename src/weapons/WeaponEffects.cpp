@@ -11,9 +11,13 @@
 namespace quarry {
 
 REFLECT(WeaponEffects,
-        CONFIGURED(dirtImpact, metalImpact, woodImpact, waterImpact, glassImpact, fleshImpact, stoneImpact, dirtImpactMelee, metalImpactMelee, woodImpactMelee, stoneImpactMelee),
-        CONFIGURED(dirtMarks, metalMarks, woodMarks, glassMarks, stoneMarks, dirtMarksMelee, metalMarksMelee, woodMarksMelee),
-        CONFIGURED(defaultImpactSounds, metalImpactSounds, woodImpactSounds, waterImpactSounds, glassImpactSounds, fleshImpactSounds, stoneImpactSounds, defaultImpactSoundsMelee, metalImpactSoundsMelee, woodImpactSoundsMelee, fleshImpactSoundsMelee, stoneImpactSoundsMelee),
+        CONFIGURED(dirtImpact, metalImpact, woodImpact, waterImpact, glassImpact, fleshImpact, stoneImpact,
+                   dirtImpactMelee, metalImpactMelee, woodImpactMelee, stoneImpactMelee),
+        CONFIGURED(dirtMarks, metalMarks, woodMarks, glassMarks, stoneMarks, dirtMarksMelee, metalMarksMelee,
+                   woodMarksMelee),
+        CONFIGURED(defaultImpactSounds, metalImpactSounds, woodImpactSounds, waterImpactSounds, glassImpactSounds,
+                   fleshImpactSounds, stoneImpactSounds, defaultImpactSoundsMelee, metalImpactSoundsMelee,
+                   woodImpactSoundsMelee, fleshImpactSoundsMelee, stoneImpactSoundsMelee),
         STATE(impactObj, hitSound, hitVolumeAmt));
 REFLECT(FadeOutDecals, CONFIGURED(markDuration), STATE(hitMesh));
 
@@ -30,8 +34,8 @@ bool IsFist(const Weapon& weapon) {
 
 bool TakesMarks(const Object& surface) {
     const std::string& tag = surface.Tag();
-    return surface.Layer() != Layer::FallingProps && tag != Tag::NoHitMark && tag != Tag::PickUp &&
-           tag != Tag::Flesh && tag != Tag::Water;
+    return surface.Layer() != Layer::FallingProps && tag != Tag::NoHitMark && tag != Tag::PickUp && tag != Tag::Flesh &&
+           tag != Tag::Water;
 }
 
 /// A child of `surface` that cancels its scale, so that a mark moves with it and keeps its own size.
