@@ -286,7 +286,7 @@ TEST_F(DrawingTest, AmbientLightSunLampsAndFogEachShow) {
 TEST_F(DrawingTest, TheSkyLiesBehindEverythingAndFollowsItsDomesOffset) {
     Stage(R"(
 - {base: slab, position: [0, 400, 0], scale: 50}
-- Environment: {skyDome: {picture: quarters}, cloudCover: 0, sunColor: clear}
+- Environment: {skyDome: {picture: quarters}, cloudCover: 0, sunColor: clear, fog: false}
 )");
     Named("Camera").transform().SetAngles({-90, 0, 0});
     EXPECT_THAT(At(50, 50), Shows(kWhite));
