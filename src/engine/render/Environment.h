@@ -11,7 +11,7 @@ class Material;
 /// A scene's sky, fog and ambient light. The defaults are a sunny day.
 class Environment : public Component {
 public:
-    static constexpr Color kDaylight{0.62f, 0.65f, 0.72f};
+    static constexpr Color kDaylight{0.7f, 0.71f, 0.75f};
 
     Color ambientLight = kDaylight;
 

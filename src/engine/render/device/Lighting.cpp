@@ -9,8 +9,8 @@ namespace quarry {
 namespace {
 
 /// With the usual ambient light, this shows the ground under a high sun in about its own colours.
-constexpr float kSunStrength = 0.48f;
-constexpr float kLampStrength = 0.6f;
+constexpr float kSunStrength = 0.4f;
+constexpr float kLampStrength = 0.4f;
 
 }  // namespace
 

@@ -42,7 +42,7 @@ void main() {
 #endif
 #if WORLD
     // Ambient light is a little uneven, so that a box keeps its edges on the side away from the sun.
-    float openness = 0.94 + 0.12 * normal.y - 0.1 * abs(normal.x);
+    float openness = 0.94 + 0.08 * normal.y - 0.12 * abs(normal.x);
     vec3 light = ambient * openness + sun * max(dot(normal.xyz, towardsSun), 0.0);
     shade.rgb *= mix(vec3(1.0), light, normal.w);
     fogDepth = dot(vec4(position, 1.0), ahead) * fog.a * 0.5;

@@ -9,10 +9,10 @@ namespace {
 constexpr float kDomeRadius = 100;
 constexpr int kDomeSegments = 12;
 
-constexpr float kCloudHeight = 90;
+constexpr float kCloudHeight = 120;
 constexpr float kCloudCell = 26;
 /// In cells, from overhead to where the clouds have faded away.
-constexpr int kCloudReach = 20;
+constexpr int kCloudReach = 28;
 /// Units a second.
 constexpr float kWind = 1.5f;
 
