@@ -313,6 +313,37 @@ TEST_F(DrawingTest, TheOverlayIsPaintedInOrderClippedAndOnlyForFramesThatAreDraw
     ExpectQuarters(kRed);
 }
 
+TEST_F(DrawingTest, TextStandsUpright) {
+    options.screenSize = {1280, 720};
+    Stage("- {Canvas: {}, children: {Letter: {Text: {text: L, fontSize: 200, color: white}}}}");
+    const Picture frame = offscreen.Capture();
+    Bounds ink;
+    for (int y = 0; y < frame.Height(); y += 4) {
+        for (int x = 0; x < frame.Width(); x += 4) {
+            if (frame.Pixel(x, y).r > 128) ink.Include(Vec3(x, y, 0));
+        }
+    }
+    ASSERT_GT(ink.Size().y, 80);
+    const auto inside = [&](float x, float y) { return frame.Pixel(RoundToInt(x), RoundToInt(y)); };
+    EXPECT_THAT(inside(ink.min.x + 6, ink.max.y - 6), Shows(kWhite));
+    EXPECT_THAT(inside(ink.max.x - 6, ink.min.y + 6), Shows(kWhite));
+    EXPECT_THAT(inside(ink.max.x - 6, ink.max.y - 6), Shows(kBlack));
+}
+
+TEST_F(DrawingTest, DrawingChangesNothingInTheGame) {
+    const auto lastFrame = [&](bool drawEveryFrame) {
+        Quit();
+        Open("Showroom");
+        for (int frame = 0; frame < 20; ++frame) {
+            Frames(1);
+            if (drawEveryFrame) offscreen.Draw();
+        }
+        const Picture last = offscreen.Capture();
+        return std::vector(last.Pixels().begin(), last.Pixels().end());
+    };
+    EXPECT_TRUE(lastFrame(true) == lastFrame(false));
+}
+
 TEST_F(DrawingTest, EveryBlockLoadsAndAFrameCanBeSaved) {
     Open("BlockGallery");
     Game().Resize({320, 180});
