@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/RunStatic.h"
 #include "engine/base/TypeName.h"
 
 namespace quarry {
@@ -9,7 +10,7 @@ namespace quarry {
 namespace {
 
 std::vector<std::uint32_t> freeSlots;
-std::uint64_t nextSerial = 1;
+RunStatic<std::uint64_t> nextSerial(1);
 
 }  // namespace
 
@@ -33,7 +34,7 @@ void Lifetime::End() const {
     if (++generations_[slot_] != 0) freeSlots.push_back(slot_);
 }
 
-Entity::Entity() : serial_(nextSerial++) {}
+Entity::Entity() : serial_((*nextSerial)++) {}
 
 void ThrowEmptyHandle(const std::type_info& pointerType) {
     std::string name = TypeName(pointerType);
