@@ -2,7 +2,6 @@
 
 #include "engine/host/Folders.h"
 #include "engine/render/Offscreen.h"
-#include "engine/scene/Scenes.h"
 
 namespace quarry::playtest {
 namespace {
@@ -25,7 +24,7 @@ Session::~Session() = default;
 void Session::Launch() {
     journal.BeginRun();
     run_ = std::make_unique<Run>(options_);
-    if (!Scenes::BuildList().empty()) run_->Open();
+    run_->Open();
     Frames(1);
 }
 
