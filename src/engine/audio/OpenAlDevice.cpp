@@ -1,6 +1,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -92,13 +94,25 @@ private:
     std::map<AssetPtr<AudioClip>, ALuint> buffers_;
 };
 
+/// On a machine without sound the drivers fill standard error with complaints, where one plain line will do.
+ALCdevice* OpenQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
     // The limiter keeps a barrage of loud sounds from clipping.
     constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 
-    DevicePtr device(alcOpenDevice(nullptr), alcCloseDevice);
+    DevicePtr device(OpenQuietly(), alcCloseDevice);
     ContextPtr context(device ? alcCreateContext(device.get(), kAttributes) : nullptr, alcDestroyContext);
     if (context) return std::make_unique<OpenAlDevice>(std::move(device), std::move(context));
 
