@@ -1,0 +1,25 @@
+#include "enemies/soldier/AutoWayPoint.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/reflect/Reflect.h"
+
+namespace quarry {
+
+REFLECT(AutoWayPoint, CONFIGURED(waypointGroup, waypointNumber, capsuleMask), STATE(connected), OPERATIONS(UpdateWaypoints));
+
+void AutoWayPoint::UpdateWaypoints() {
+    for (const Handle<AutoWayPoint>& waypoint : FindAll<AutoWayPoint>()) waypoint->RecalculateConnectedWaypoints();
+}
+
+void AutoWayPoint::RecalculateConnectedWaypoints() {
+    constexpr float kLineOfSightCapsuleRadius = 0.25f;
+    connected = FindAll<AutoWayPoint>();
+    std::ranges::reverse(connected);
+    std::erase_if(connected, [this](const Handle<AutoWayPoint>& other) {
+        const Vec3 from = transform().Position(), to = other->transform().Position();
+        return other->waypointGroup != waypointGroup ||
+               !Physics::OverlapCapsule(from, to, kLineOfSightCapsuleRadius, capsuleMask).empty();
+    });
+}
+
+}  // namespace quarry
