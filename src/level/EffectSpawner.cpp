@@ -4,10 +4,10 @@
 
 namespace quarry {
 
-REFLECT(EffectSpawner, CONFIGURED(effect, lifetime), OPERATIONS(Emit));
+REFLECT(EffectSpawner, CONFIGURED(effect), OPERATIONS(Emit));
 
 void EffectSpawner::Emit() {
-    Destroy(Spawn(effect, transform().Position()), lifetime);
+    Spawn(effect, transform().Position());
 }
 
 }  // namespace quarry
