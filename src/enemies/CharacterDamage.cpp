@@ -1,25 +1,35 @@
 #include "enemies/CharacterDamage.h"
 
+#include "core/Locator.h"
 #include "enemies/RemoveBody.h"
+#include "enemies/soldier/AI.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "level/CubePickupManager.h"
+#include "level/DynamicDifficultyManager.h"
 #include "level/PowerUp.h"
 
 namespace quarry {
 
 REFLECT(CharacterDamage,
         CONFIGURED(hitPoints, deadReplacement, dieSound, notParent, EnemyCounters, removeBody, bodyStayTime),
-        OPERATIONS(ApplyDamage, Die));
+        OPERATIONS(ApplyDamage, Die, RecalculateDifficulty));
 
 void CharacterDamage::OnStart() {
+    hitPoints = DynamicDifficultyManager::Scaled(hitPoints);
     flash_.Add(GetInChildren<SkinnedMeshRenderer>());
+}
+
+void CharacterDamage::RecalculateDifficulty() {
+    hitPoints = DynamicDifficultyManager::Rescaled(hitPoints);
 }
 
 void CharacterDamage::ApplyDamage(float damage, Vec3 /*attackDirection*/, Vec3 /*attackerPosition*/) {
     if (hitPoints <= 0) return;
     hitPoints = std::max(hitPoints - damage * PowerUp::DamageDealtFactor(), 0.f);
+    if (const auto soldier = Get<AI>()) soldier->attackRange *= 3;
     if (hitPoints > 0) {
         flash_.Play(*this);
     } else {
@@ -31,6 +41,10 @@ void CharacterDamage::ApplyDamage(float damage, Vec3 /*attackDirection*/, Vec3 /
 void CharacterDamage::Die() {
     if (std::exchange(dead_, true)) return;
     PlayClipAtPoint(dieSound, position());
+
+    const auto cubeManager = Locator::Get<CubePickupManager>();
+    const auto figure = GetInChildren<SkinnedMeshRenderer>();
+    if (cubeManager && figure) cubeManager->SpawnBlocks(position() + kUp, figure->OwnMaterial());
 
     const auto body = deadReplacement ? deadReplacement->Get<RemoveBody>() : nullptr;
     if (body && body->GunPickup) Spawn(body->GunPickup, position() + kUp * 2.f);

@@ -27,6 +27,7 @@ public:
 
     void ApplyDamage(float damage, Vec3 attackDirection, Vec3 attackerPosition);
     void Die();
+    void RecalculateDifficulty();
 
 private:
     void OnStart() override;

@@ -1,15 +1,20 @@
 #include "enemies/Stats.h"
 
 #include "engine/reflect/Reflect.h"
+#include "level/DynamicDifficultyManager.h"
 #include "level/PowerUp.h"
 
 namespace quarry {
 
 REFLECT(Stats::Events, CONFIGURED(onDamageTaken, onNoMoreHealth));
-REFLECT(Stats, CONFIGURED(maxHealth, events), STATE(health, Alive), OPERATIONS(Set, Damage));
+REFLECT(Stats, CONFIGURED(maxHealth, events), STATE(health, Alive), OPERATIONS(Set, Damage, RecalculateDifficulty));
 
 void Stats::Set() {
-    health = maxHealth;
+    health = DynamicDifficultyManager::Scaled(maxHealth);
+}
+
+void Stats::RecalculateDifficulty() {
+    health = DynamicDifficultyManager::Rescaled(health);
 }
 
 void Stats::Damage(float amount, Vec3 attackDirection, Vec3 attackPosition) {

@@ -31,6 +31,7 @@ public:
     /// Fills the health.
     void Set();
     void Damage(float amount, Vec3 attackDirection, Vec3 attackPosition);
+    void RecalculateDifficulty();
 
 private:
     void OnStart() override { Set(); }

@@ -28,7 +28,7 @@ Color PickColor(const AssetPtr<Material>& skin) {
     const int column = Random().Int(blocks.firstColumn, blocks.endColumn);
     const int x = (column * kCells + Random().Int(0, kCells)) * (picture.Width() / 64);
     const int y = (blocks.row * kCells + Random().Int(0, kCells)) * (picture.Width() / 32);
-    return ToColor(picture.Pixel(x % picture.Width(), y % picture.Height()));
+    return ToColor(picture.Pixel(x, y));
 }
 
 }  // namespace

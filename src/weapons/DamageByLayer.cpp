@@ -5,6 +5,8 @@
 #include "enemies/Stats.h"
 #include "level/AppleFall.h"
 #include "level/BreakableObject.h"
+#include "level/ExplosiveObject.h"
+#include "level/MineExplosion.h"
 
 namespace quarry {
 
@@ -18,10 +20,16 @@ void DamageByLayer(Object& target, float damage, Vec3 direction, Vec3 from) {
 }
 
 void DamageProp(Object& target, float damage) {
-    if (target.Layer() == Layer::FallingProps) {
+    DamageProp(target, damage, target.Layer());
+}
+
+void DamageProp(Object& target, float damage, int layer) {
+    if (layer == Layer::FallingProps) {
         if (const auto prop = target.Get<AppleFall>()) prop->ApplyDamage(damage);
-    } else if (Mask::Destructible.Has(target.Layer())) {
+    } else if (Mask::Destructible.Has(layer)) {
         if (const auto breakable = target.Get<BreakableObject>()) breakable->ApplyDamage(damage);
+        if (const auto barrel = target.Get<ExplosiveObject>()) barrel->Damage(damage);
+        if (const auto mine = target.Get<MineExplosion>()) mine->ApplyDamage(damage);
     }
 }
 

@@ -13,5 +13,7 @@ void DamageByLayer(Object& target, float damage, Vec3 direction, Vec3 from);
 /// The part of it that every gun and blast shares: falling props, breakables, barrels and mines.
 /// Does nothing to an object on any other layer.
 void DamageProp(Object& target, float damage);
+/// The same as if `target` were on `layer`.
+void DamageProp(Object& target, float damage, int layer);
 
 }  // namespace quarry
