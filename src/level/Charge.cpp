@@ -21,7 +21,8 @@ void Charge::RemoveWhenSilent() {
 void Charge::Push(const Object& target, float radius) const {
     constexpr float kUpwards = 3;
     if (const auto body = target.Get<Rigidbody>()) {
-        body->AddExplosionForce(blastForce * body->Mass(), transform().Position(), radius, kUpwards, ForceMode::Impulse);
+        body->AddExplosionForce(blastForce * body->Mass(), transform().Position(), radius, kUpwards,
+                                ForceMode::Impulse);
     }
 }
 

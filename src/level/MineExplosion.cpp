@@ -17,7 +17,8 @@ REFLECT(MineExplosion, BASE(Charge), CONFIGURED(isRadiusCollider, explosionFX, b
 
 namespace {
 
-constexpr LayerMask kTreaders = LayerMask::Of({Layer::Player, Layer::Characters, Layer::FallingProps}) | Mask::Destructible;
+constexpr LayerMask kTreaders =
+    LayerMask::Of({Layer::Player, Layer::Characters, Layer::FallingProps}) | Mask::Destructible;
 constexpr float kBlastReach = 1.5f;
 
 /// Shifting the world makes everything seem to enter its triggers anew.

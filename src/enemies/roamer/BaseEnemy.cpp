@@ -21,8 +21,8 @@ REFLECT(BaseEnemy::Behaviour, CONFIGURED(attack, explode, type));
 REFLECT(BaseEnemy::Speed, CONFIGURED(walk, run, rotation));
 REFLECT(BaseEnemy::Audio, CONFIGURED(deadClip));
 REFLECT(BaseEnemy::Distance, CONFIGURED(stop, attack, follow, listen));
-REFLECT(BaseEnemy::Dependencies, CONFIGURED(eyePoint, ragdollPrefab, animation, navigation, stats, weapon, explosive,
-                                            stateMachine, renderer));
+REFLECT(BaseEnemy::Dependencies,
+        CONFIGURED(eyePoint, ragdollPrefab, animation, navigation, stats, weapon, explosive, stateMachine, renderer));
 REFLECT(BaseEnemy, CONFIGURED(_properties, _behaviour, _speed, _audio, _distance, _dependencies),
         STATE(_state, isFollowing, isAttacking, isRoaming, target, set, CurrentAnimation));
 

@@ -120,7 +120,8 @@ void Enemy::DropPickup() const {
 float Enemy::Rotate(Vec3 targetDelta) {
     const float angle = Angle(targetDelta, transform().Forward());
     if (angle != 0) {
-        transform().SetRotation(Slerp(transform().Rotation(), LookRotation(targetDelta), Time::Delta() * _speed.rotation));
+        transform().SetRotation(
+            Slerp(transform().Rotation(), LookRotation(targetDelta), Time::Delta() * _speed.rotation));
     }
     return angle;
 }

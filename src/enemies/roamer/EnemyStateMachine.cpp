@@ -22,8 +22,12 @@ Handlers HandlersOf(Enemy::State state) {
         case Init: return {&Machine::Init_Enter};
         case Idle: return {&Machine::Idle_Enter, &Machine::Idle_Update, &Machine::Idle_Transition};
         case Roam: return {&Machine::Roam_Enter, &Machine::Roam_Update, &Machine::Roam_Transition, &Machine::Roam_Exit};
-        case Follow: return {&Machine::Follow_Enter, &Machine::Follow_Update, &Machine::Follow_Transition, &Machine::Follow_Exit};
-        case Attack: return {&Machine::Attack_Enter, &Machine::Attack_Update, &Machine::Attack_Transition, &Machine::Attack_Exit};
+        case Follow:
+            return {&Machine::Follow_Enter, &Machine::Follow_Update, &Machine::Follow_Transition,
+                    &Machine::Follow_Exit};
+        case Attack:
+            return {&Machine::Attack_Enter, &Machine::Attack_Update, &Machine::Attack_Transition,
+                    &Machine::Attack_Exit};
         case Dead: return {&Machine::Dead_Enter};
         case Patrol: break;
     }

@@ -5,7 +5,8 @@
 
 namespace quarry {
 
-REFLECT(AutoWayPoint, CONFIGURED(waypointGroup, waypointNumber, capsuleMask), STATE(connected), OPERATIONS(UpdateWaypoints));
+REFLECT(AutoWayPoint, CONFIGURED(waypointGroup, waypointNumber, capsuleMask), STATE(connected),
+        OPERATIONS(UpdateWaypoints));
 
 void AutoWayPoint::UpdateWaypoints() {
     for (const Handle<AutoWayPoint>& waypoint : FindAll<AutoWayPoint>()) waypoint->RecalculateConnectedWaypoints();

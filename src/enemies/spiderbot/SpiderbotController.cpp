@@ -42,7 +42,9 @@ void SpiderbotController::ChooseState() {
 
 void SpiderbotController::Act() {
     // Each of the animator's states has a trigger of the same name.
-    const char* motion = spiderState == SpiderState::Chase ? "Walk" : spiderState == SpiderState::Attack ? "Jump" : "Idle";
+    const char* motion = spiderState == SpiderState::Chase    ? "Walk"
+                         : spiderState == SpiderState::Attack ? "Jump"
+                                                              : "Idle";
     const auto animator = Get<Animator>();
     if (animator->CurrentState().IsName(motion)) return;
 
