@@ -49,6 +49,16 @@ std::optional<std::string> Read(std::string_view name) {
     return file == filesInMemory->end() ? std::nullopt : std::optional(file->second);
 }
 
+void Load(std::string_view name, FunctionRef<void(const std::string&)> parse) {
+    const std::optional<std::string> bytes = Read(name);
+    try {
+        if (bytes) parse(*bytes);
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot read {0}, which is kept as {0}.unreadable: {1}", name, error.what());
+        Write(fmt::format("{}.unreadable", name), *bytes);
+    }
+}
+
 bool Write(std::string_view name, std::string_view bytes) {
     if (!StaysInside(name)) return false;
     if (!Folder().empty()) return Reported(ReplaceFile(PathOf(name), bytes), name);

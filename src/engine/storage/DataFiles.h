@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/FunctionRef.h"
+
 /// Files in the run's data folder, or in memory when it has none. A name may include folders; one that would leave
 /// the data folder names no file. Main thread only.
 namespace quarry::DataFiles {
@@ -12,6 +14,9 @@ namespace quarry::DataFiles {
 const std::string& Folder();
 
 std::optional<std::string> Read(std::string_view name);
+
+/// Hands the file, if there is one, to `parse`. When that throws, a copy is kept as "<name>.unreadable".
+void Load(std::string_view name, FunctionRef<void(const std::string&)> parse);
 
 /// Replaces the file atomically. A failure is reported once in a run.
 bool Write(std::string_view name, std::string_view bytes);

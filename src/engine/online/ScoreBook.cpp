@@ -1,0 +1,99 @@
+#include "engine/online/ScoreBook.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/storage/DataFiles.h"
+
+namespace quarry {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr char kFile[] = "leaderboards.json";
+
+bool Within(TimeSpan span, DateTime time) {
+    constexpr int kDaySeconds = 24 * 3600;
+    const auto day = [](DateTime moment) { return moment.seconds / kDaySeconds; };
+    const auto week = [&](DateTime moment) { return (day(moment) + 3) / 7; };  // day 0 was a Thursday
+
+    if (span == TimeSpan::Today) return day(time) == day(DateTime::Now());
+    if (span == TimeSpan::Week) return week(time) == week(DateTime::Now());
+    return true;
+}
+
+std::string WithThousands(int score) {
+    std::string text = std::to_string(score);
+    for (auto at = std::ssize(text) - 3; at > (score < 0); at -= 3) text.insert(at, 1, ',');
+    return text;
+}
+
+}  // namespace
+
+ScoreBook::ScoreBook() {
+    DataFiles::Load(kFile, [this](const std::string& text) { Parse(text); });
+}
+
+void ScoreBook::Parse(const std::string& text) {
+    const Json book = Json::parse(text);
+    book.at("players").get_to(names_);
+    for (const auto& [board, scores] : book.at("boards").items()) {
+        for (const Json& score : scores) {
+            boards_[board].push_back({score.at("player"), score.at("score"), {score.at("time")}});
+        }
+    }
+}
+
+bool ScoreBook::Save() const {
+    Json book = {{"players", names_}, {"boards", Json::object()}};
+    for (const auto& [board, scores] : boards_) {
+        for (const Score& score : scores) {
+            book["boards"][board] += {{"player", score.player}, {"score", score.value}, {"time", score.time.seconds}};
+        }
+    }
+    return DataFiles::Write(kFile, book.dump(2, ' ', false, Json::error_handler_t::replace));
+}
+
+std::vector<std::string> ScoreBook::Boards() const {
+    std::vector<std::string> names;
+    for (const auto& [board, scores] : boards_) names.push_back(board);
+    return names;
+}
+
+std::vector<ScoreEntry> ScoreBook::Standings(const std::string& board, TimeSpan span) const {
+    if (!boards_.contains(board)) return {};
+    std::vector<Score> scores = boards_.at(board);
+    std::ranges::stable_sort(scores, std::greater(), &Score::value);
+
+    std::vector<ScoreEntry> standings;
+    std::set<std::string> listed;
+    for (const Score& score : scores) {
+        if (Within(span, score.time) && listed.insert(score.player).second) {
+            standings.push_back({score.player, WithThousands(score.value), static_cast<int>(listed.size())});
+        }
+    }
+    return standings;
+}
+
+std::optional<UserProfile> ScoreBook::Profile(const std::string& userId) const {
+    const auto name = names_.find(userId);
+    return name == names_.end() ? std::nullopt : std::optional(UserProfile{userId, name->second});
+}
+
+bool ScoreBook::Record(const std::string& board, const UserProfile& player, int score) {
+    names_[player.id] = player.userName;
+
+    // Only a score that no later or same-day one of its player has matched can be a best of some span.
+    std::vector<Score>& scores = boards_[board];
+    const bool matchedToday = std::ranges::any_of(scores, [&](const Score& old) {
+        return old.player == player.id && old.value >= score && Within(TimeSpan::Today, old.time);
+    });
+    if (!matchedToday) {
+        std::erase_if(scores, [&](const Score& old) { return old.player == player.id && old.value < score; });
+        scores.push_back({player.id, score, DateTime::Now()});
+    }
+    return Save();
+}
+
+}  // namespace quarry

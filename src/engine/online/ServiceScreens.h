@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+
+namespace quarry {
+
+class Image;
+class Text;
+
+/// The local game services' own plain table, made from the template `online/board-screen`.
+class BoardScreen : public Behaviour {
+public:
+    struct Line {
+        std::string place;
+        std::string name;
+        std::string score;
+    };
+
+    Handle<Text> title;
+    /// Three columns, each one label.
+    Handle<Text> places;
+    Handle<Text> names;
+    Handle<Text> scores;
+
+    /// Opens the screen, or fills the open one anew.
+    static void Show(std::string heading, const std::vector<Line>& lines);
+    void Close();
+};
+
+/// The short panel that stands in for an advertisement, made from the template `online/video`. It runs on real time.
+class PlaceholderVideo : public Behaviour {
+public:
+    float seconds = 3;
+    Handle<Text> caption;
+    Handle<Text> countdown;
+    Handle<Image> progress;
+
+    /// Returns false, and shows nothing, while another one plays.
+    static bool Play(std::string text, std::function<void(bool watched)> closed);
+    void Skip() { Close(false); }
+
+private:
+    Routine Roll();
+    void Close(bool watched);
+
+    std::function<void(bool)> closed_;
+};
+
+}  // namespace quarry

@@ -1,0 +1,115 @@
+#include "services/BalanceCentral.h"
+
+#include "core/SceneManagement.h"
+#include "core/SingletonBehaviour.h"
+#include "engine/content/Content.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Application.h"
+#include "engine/storage/DataFiles.h"
+#include "services/OnlineSettings.h"
+#include "services/ServerText.h"
+
+namespace quarry {
+namespace {
+
+constexpr char kCacheFile[] = "DynamicBalanceSettings.json";
+constexpr char kBuiltInFile[] = "settings/DynamicBalanceSettings.json";
+
+constexpr std::pair<std::string_view, float LevelBalance::*> kPercentages[] = {
+    {"NUMBEROFCLIPS", &LevelBalance::numberOfClips}, {"AMMODROPS", &LevelBalance::ammoDrops},
+    {"AIDAMAGE", &LevelBalance::aiDamage},           {"AIHEALTHPOINTS", &LevelBalance::aiHealthPoints},
+    {"HEALTHPACKS", &LevelBalance::healthPacks},     {"PLAYERSPEED", &LevelBalance::playerSpeed},
+};
+
+float* FindPercentage(BalanceValues& values, std::string_view key) {
+    for (std::size_t level = 0; level < values.levels.size(); ++level) {
+        for (const auto& [name, field] : kPercentages) {
+            if (key == fmt::format("LEVEL{}_{}", level + 1, name)) return &(values.levels[level].*field);
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+bool Assign(T& field, std::optional<T> value) {
+    if (value) field = *value;
+    return value.has_value();
+}
+
+/// Returns whether the whole text was balance settings, which an object of nothing but unknown members is not.
+bool Read(std::string_view json, BalanceValues& values) {
+    const auto members = ServerText::Members(json);
+    if (!members) return false;
+
+    bool recognised = members->empty();
+    for (const auto& [name, value] : *members) {
+        const std::string key = ServerText::UpperCase(name);
+        if (float* percentage = FindPercentage(values, key)) {
+            if (!Assign(*percentage, ServerText::AsReal(value))) return false;
+            recognised = true;
+        } else if (key == "OTHERS_INVULNERABILITYDURATION") {
+            if (!Assign(values.invulnerabilityDuration, ServerText::AsWhole(value))) return false;
+            recognised = true;
+        }
+    }
+    return recognised;
+}
+
+}  // namespace
+
+REFLECT(LevelBalance, STATE(numberOfClips, ammoDrops, aiDamage, aiHealthPoints, healthPacks, playerSpeed));
+REFLECT(BalanceValues, STATE(levels, invulnerabilityDuration));
+REFLECT(BalanceCentral,
+        STATE(values, jsonToRead, DynamicBalanceURL, GetNumberOfClips, GetAmmoDrops, GetAIDamage, GetAIHealthPoints,
+              GetHealthPacks, GetPlayerSpeed, GetInvulnerabilityDuration),
+        OPERATIONS(UseNewSettings, UseCurrentSettings, ParseJson));
+REFLECT(LoadBalanceSettings);
+
+void BalanceCentral::OnCreate() {
+    KeepFirst(instance_, *this);
+    dynamicBalanceURL_ = fmt::format("{}/DynamicVariables/{}/balance-settings.json?q={}",
+                                     OnlineSettings::Instance().settingsServer, Application::Identifier(),
+                                     ServerText::Stamp());
+}
+
+LevelBalance BalanceCentral::ActiveLevel() const {
+    const int level = SceneManagement::LevelIndex();
+    const bool tuned = level >= 1 && level <= std::ssize(values.levels) &&
+                       SceneManagement::Name() == fmt::format("Level{}", level);
+    return tuned ? values.levels[level - 1] : LevelBalance();
+}
+
+void BalanceCentral::UseNewSettings(std::string jsonText) {
+    if (BalanceValues trial; !Read(jsonText, trial)) {
+        UseCurrentSettings();
+    } else if (!DataFiles::Write(kCacheFile, jsonText)) {
+        return;
+    }
+    jsonToRead = std::move(jsonText);
+    ParseJson();
+}
+
+void BalanceCentral::UseCurrentSettings() {
+    std::optional<std::string> text = DataFiles::Read(kCacheFile);
+    if (!text) text = Content::ReadFile(kBuiltInFile);
+    jsonToRead = text.value_or("");
+    ParseJson();
+}
+
+void BalanceCentral::ParseJson() {
+    Read(jsonToRead, values);
+}
+
+Routine LoadBalanceSettings::Download() {
+    const auto balance = BalanceCentral::Instance();
+    const WebRequest download = ServerText::Download(balance->DynamicBalanceURL());
+    co_await WaitForReply(download);
+
+    if (download->body.empty()) {
+        balance->UseCurrentSettings();
+    } else {
+        balance->UseNewSettings(download->body);
+    }
+}
+
+}  // namespace quarry

@@ -1,0 +1,91 @@
+#include "services/LeaderboardHandler.h"
+
+#include <algorithm>
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+#include "services/Agreement.h"
+#include "services/OnlineSettings.h"
+
+namespace quarry {
+
+REFLECT_ENUM(TimeSpan, Today, Week, AllTime);
+
+namespace LeaderboardHandler {
+namespace {
+
+struct Request {
+    std::size_t boardIndex = 0;
+    TimeSpan timeSpan = TimeSpan::AllTime;
+    Receiver receiver;
+    Handle<Text> label;
+};
+
+RunStatic<Request> latest;
+
+void ShowProgress(const char* text) {
+    if (latest->label) latest->label->text = text;
+}
+
+void UsersAndScoresLoaded(const LoadedScores& scores, const std::vector<UserProfile>& users) {
+    if (!Agreement::Given()) return;
+
+    LeaderBoardData data{.PlayerScore = scores.player};
+    for (const ScoreEntry& entry : scores.top) {
+        const auto user = std::ranges::find(users, entry.userId, &UserProfile::id);
+        data.UserNames.push_back(user == users.end() ? entry.userId : user->userName);
+        data.Score.push_back(entry.formattedValue);
+        data.Rank.push_back(entry.rank);
+    }
+    latest->receiver(data);
+}
+
+void GetUsers(const LoadedScores& scores) {
+    ShowProgress("Loading Data");
+    if (!Agreement::Given() || !GameServices::Get().SignedIn()) return;
+
+    std::vector<std::string> userIds;
+    for (const ScoreEntry& entry : scores.top) userIds.push_back(entry.userId);
+    GameServices::Get().LoadProfiles(userIds, [scores](const auto& users) { UsersAndScoresLoaded(scores, users); });
+}
+
+void RefreshLeaderBoards() {
+    if (!Agreement::Given()) return;
+    const std::string& board = OnlineSettings::Instance().leaderboards[latest->boardIndex];
+    GameServices::Get().LoadScores(board, kRows, latest->timeSpan, GetUsers);
+}
+
+void AuthenticatePlayer(bool reload) {
+    GameServices::Get().SignIn([reload](bool success) {
+        if (success && reload) RefreshLeaderBoards();
+    });
+}
+
+}  // namespace
+
+void Init(bool reload) {
+    if (!Agreement::Given()) return;
+    latest->receiver = {};
+    latest->label = nullptr;
+    AuthenticatePlayer(reload);
+}
+
+void CallRefresh(const std::string& boardId, TimeSpan timeSpan, Receiver callback, Handle<Text> text) {
+    if (!Agreement::Given()) return;
+    text->text = "Requesting Data";
+
+    const auto& boards = OnlineSettings::Instance().leaderboards;
+    const std::size_t index = std::ranges::find(boards, boardId) - boards.begin();
+    if (index == boards.size()) return;
+
+    *latest = {index, timeSpan, std::move(callback), text};
+    if (GameServices::Get().SignedIn()) {
+        RefreshLeaderBoards();
+    } else {
+        AuthenticatePlayer(true);
+    }
+}
+
+}  // namespace LeaderboardHandler
+
+}  // namespace quarry

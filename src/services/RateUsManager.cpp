@@ -1,0 +1,126 @@
+#include "services/RateUsManager.h"
+
+#include "core/Data.h"
+#include "core/Locator.h"
+#include "core/SceneManagement.h"
+#include "core/StoredKeys.h"
+#include "core/UIGamePlay.h"
+#include "core/UIManager.h"
+#include "engine/online/Links.h"
+#include "engine/online/Web.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "player/Joystick.h"
+#include "services/OnlineSettings.h"
+#include "services/StudioSettings.h"
+
+namespace quarry {
+namespace {
+
+constexpr int kFirstGoodRating = 3;
+constexpr float kSecondsToConfirm = 7;
+
+/// Mail programs do not read "+" as a blank.
+std::string MyEscapeURL(std::string_view text) {
+    std::string escaped;
+    for (char c : Web::Escape(text)) escaped += c == '+' ? std::string("%20") : std::string(1, c);
+    return escaped;
+}
+
+void SendBadEmail() {
+    const std::string body = fmt::format(
+        "Tell us what you think about our game, send suggestions and ideas! And feel free to report bugs!\n"
+        "BundleID {} {}, BVC ",
+        Application::Identifier(), Application::Version());
+    Links::Open(fmt::format("mailto:{}?subject={}&body={}", StudioSettings::Instance().ContactEmail(),
+                            MyEscapeURL("Customer Feedback"), MyEscapeURL(body)));
+}
+
+void HideGamePlayUIElements() {
+    const auto hud = Locator::Get<UIGamePlay>();
+    if (!hud) return;
+    if (hud->normal.crosshairs) hud->normal.crosshairs->SetEnabled(false);
+    if (hud->normal.tapIcon) hud->normal.tapIcon->SetEnabled(false);
+    if (hud->controls.joystick) hud->controls.joystick->SetEnabled(false);
+    hud->ActiveAllPopups(false);
+}
+
+}  // namespace
+
+REFLECT(RateUsManager,
+        CONFIGURED(panelA, panleB, m_Stars, m_GoldStar, m_GreyStar, m_Face, m_Faces, message, messageText),
+        STATE(fromSettings), OPERATIONS(SetStars, ConfirmEmail, DontAskAgain, Close, RemovePopup, Prompted));
+
+void RateUsManager::OnEnable() {
+    BackButton::AddPopup(this);
+    panleB->SetActive(false);
+    panelA->SetActive(true);
+    std::exchange(onEnable_, {}).Raise();
+    HideGamePlayUIElements();
+
+    if (Data::GetBool(StoredKey::kDontAskForRating) && !fromSettings) {
+        Close();
+    } else {
+        LoadStars();
+    }
+}
+
+void RateUsManager::OnDisable() {
+    BackButton::RemovePopup(this);
+    std::exchange(onDisable_, {}).Raise();
+}
+
+void RateUsManager::LoadStars() {
+    for (int i = 0; i < std::ssize(m_Stars); ++i) {
+        m_Stars[i]->sprite = Data::GetBool(StoredKey::RatingStar(i)) ? m_GoldStar : m_GreyStar;
+    }
+}
+
+void RateUsManager::SetStars(int starIndex) {
+    starIndex_ = starIndex;
+    for (int i = 0; i < std::ssize(m_Stars); ++i) Data::SetBool(StoredKey::RatingStar(i), i <= starIndex);
+    Data::SetBool(StoredKey::kDontAskForRating, true);
+    LoadStars();
+
+    if (starIndex >= 0 && starIndex < std::ssize(m_Stars)) ShowAnswer();
+    panelA->SetActive(false);
+    panleB->SetActive(true);
+    Start(StartEmailAutomation());
+}
+
+void RateUsManager::ShowAnswer() {
+    constexpr int kFaceOfRating[] = {2, 0, 0, 1, 1};
+    constexpr int kTextOfRating[] = {0, 1, 1, 2, 3};
+    m_Face->sprite = m_Faces.at(kFaceOfRating[starIndex_]);
+    message->text = messageText.at(kTextOfRating[starIndex_]);
+    if (starIndex_ >= kFirstGoodRating) message->text += "\n\n" + messageText.back();
+}
+
+Routine RateUsManager::StartEmailAutomation() {
+    co_await WaitForRealSeconds(kSecondsToConfirm);
+    ConfirmEmail();
+}
+
+void RateUsManager::ConfirmEmail() {
+    if (starIndex_ >= kFirstGoodRating) {
+        Links::Open(OnlineSettings::Instance().StorePage(Application::Identifier()));
+    } else {
+        SendBadEmail();
+    }
+    Close();
+}
+
+void RateUsManager::DontAskAgain() {
+    Data::SetBool(StoredKey::kDontAskForRating, true);
+    Close();
+}
+
+void RateUsManager::Close() {
+    object().SetActive(false);
+    UIManager::LoadScene(SceneName::kLevelSelect);
+}
+
+}  // namespace quarry
