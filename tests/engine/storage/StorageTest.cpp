@@ -1,0 +1,182 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/storage/Base64.h"
+#include "engine/storage/DataFiles.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
+#include "support/SceneTest.h"
+
+namespace quarry {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StorageTest : public SceneTest {
+protected:
+    std::string PathOf(std::string_view name) const { return fmt::format("{}/{}", options.dataFolder, name); }
+    std::string SavePath() const { return PathOf("preferences.db"); }
+    SavedValues OnDisk() const { return SaveFile::OpenToRead(SavePath()).Read(); }
+
+    void Restart() {
+        Quit();
+        Game();
+    }
+
+    /// Never returns: it is meant to be killed.
+    [[noreturn]] void SpendAndEarnForEver() {
+        alarm(60);
+        for (Game();; Frames(1)) {
+            Preferences::SetInt("bought", Preferences::GetInt("bought") + 1);
+            Preferences::SetInt("paid", Preferences::GetInt("bought"));
+        }
+    }
+};
+
+TEST_F(StorageTest, ValuesKeepTheirTypeAndBytesAcrossARestart) {
+    const std::string awkward("'); DROP TABLE preferences;\0\xff", 29);
+    options.dataFolder += "/with ? and #";
+    Game();
+    Preferences::SetInt("int", INT_MIN);
+    Preferences::SetReal("real", 0.1f);
+    Preferences::SetReal("whole real", 3);
+    Preferences::SetText("digits", "007");
+    Preferences::SetText(awkward, awkward);
+    Preferences::SetInt("deleted", 1);
+    Frames(1);
+    Preferences::Delete("deleted");
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("int"), INT_MIN);
+    EXPECT_EQ(Preferences::GetReal("real"), 0.1f);
+    EXPECT_EQ(Preferences::GetReal("whole real"), 3);
+    EXPECT_EQ(Preferences::GetText("digits"), "007");
+    EXPECT_EQ(Preferences::GetInt("digits", -1), -1);
+    EXPECT_EQ(Preferences::GetText(awkward), awkward);
+    EXPECT_FALSE(Preferences::Has("deleted"));
+}
+
+TEST_F(StorageTest, ChangesReachTheDiskAtTheEndOfTheirFrameAndOnlyChangesDo) {
+    Game();
+    Preferences::SetInt("cubes", 1);
+    Frames(1);
+    Preferences::SetInt("cubes", 2);
+    EXPECT_EQ(OnDisk().at("cubes"), SavedValue(1));
+    Frames(1);
+    EXPECT_EQ(OnDisk().at("cubes"), SavedValue(2));
+
+    const auto logSize = fs::file_size(SavePath() + "-wal");
+    Preferences::SetInt("cubes", 2);
+    Preferences::Delete("never stored");
+    Frames(5);
+    EXPECT_EQ(fs::file_size(SavePath() + "-wal"), logSize);
+}
+
+TEST_F(StorageTest, AKilledGameNeverLeavesHalfAFrame) {
+    RandomStream moments(7);
+    int lastSeen = 0;
+    for (int round = 0; round < 200; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Game();
+            close(ready[1]);
+            SpendAndEarnForEver();
+        }
+        char nothing;
+        close(ready[1]);
+        ASSERT_EQ(read(ready[0], &nothing, 1), 0);
+        close(ready[0]);
+        usleep(moments.Int(0, 12'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Game();
+        ASSERT_EQ(Preferences::GetInt("bought"), Preferences::GetInt("paid")) << "round " << round;
+        ASSERT_GE(Preferences::GetInt("bought"), std::exchange(lastSeen, Preferences::GetInt("bought")));
+        Quit();
+    }
+    EXPECT_GT(lastSeen, 0);
+    EXPECT_EQ(Logged("Cannot"), 0);
+}
+
+TEST_F(StorageTest, GarbageIsSetAsideAndNeverOverwritten) {
+    Game();
+    for (int i = 0; i < 2000; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+    Quit();
+    const std::string whole = *ReadWholeFile(SavePath());
+    const std::string garbage[] = {std::string(5000, 'x'), whole.substr(0, whole.size() / 2)};
+
+    for (const std::string& bytes : garbage) {
+        ASSERT_TRUE(ReplaceFile(SavePath(), bytes));
+        Game();
+        EXPECT_FALSE(Preferences::Has("key 1"));
+        Preferences::SetInt("cubes", 5);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("cubes"), 5);
+        Quit();
+    }
+    EXPECT_EQ(ReadWholeFile(SavePath() + ".unreadable"), garbage[0]);
+    EXPECT_EQ(ReadWholeFile(SavePath() + ".unreadable-2"), garbage[1]);
+}
+
+TEST_F(StorageTest, AnUnwritableFolderIsReportedOnceAndRetried) {
+    ASSERT_TRUE(ReplaceFile(options.dataFolder, "a file where the folder should be stops even root"));
+    Game();
+    Preferences::SetInt("first", 1);
+    for (int second = 0; second < 12; ++second) {
+        Preferences::SetInt("second", second);
+        Seconds(1);
+    }
+    EXPECT_EQ(Preferences::GetInt("first"), 1);
+    EXPECT_EQ(Logged("Cannot write the save"), 1);
+
+    fs::remove(options.dataFolder);
+    Seconds(6);
+    EXPECT_EQ(OnDisk(), (SavedValues{{"first", 1}, {"second", 11}}));
+}
+
+TEST_F(StorageTest, DataFilesBehaveAlikeOnDiskAndInMemory) {
+    for (const std::string& folder : {options.dataFolder, std::string()}) {
+        options.dataFolder = folder;
+        Restart();
+        EXPECT_EQ(DataFiles::Read("cache/a"), std::nullopt);
+        EXPECT_TRUE(DataFiles::Write("cache/a", "a long first text"));
+        EXPECT_TRUE(DataFiles::Write("cache/a", "short"));
+        EXPECT_EQ(DataFiles::Read("cache/a"), "short");
+        for (const char* outside : {"../a", "cache/../../a", "/tmp/a", ""}) EXPECT_FALSE(DataFiles::Write(outside, "x"));
+
+        for (const char* line : {"111", "222", "333"}) DataFiles::Append("log", line, 7);
+        EXPECT_EQ(DataFiles::Read("log.old"), "111222");
+        EXPECT_EQ(DataFiles::Read("log"), "333");
+    }
+}
+
+TEST_F(StorageTest, AFailedReplacementLeavesNoDraftBehind) {
+    Game();
+    fs::create_directories(PathOf("taken/by a folder"));
+    EXPECT_FALSE(DataFiles::Write("taken", "x"));
+    EXPECT_FALSE(DataFiles::Write("taken", "y"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(options.dataFolder), {}), 1);
+    EXPECT_EQ(Logged("Cannot write"), 1);
+}
+
+TEST(Base64Test, MatchesTheStandardAndRefusesAnythingElse) {
+    const std::pair<std::string, std::string> known[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xfe", "+//+"}};
+    for (const auto& [bytes, text] : known) {
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(text), bytes);
+    }
+    EXPECT_EQ(Base64::Decode("Zm9v\n YmFy"), "foobar");
+    for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*"}) EXPECT_EQ(Base64::Decode(bad), std::nullopt) << bad;
+}
+
+}  // namespace
+}  // namespace quarry
