@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "player/HelpText.h"
 #include "player/Joystick.h"
+#include "services/DevMessage.h"
 
 namespace quarry {
 namespace {
@@ -31,7 +32,7 @@ REFLECT(UIManager,
         CONFIGURED(m_GamePlayCanvas, m_MenuCanvas, m_PowerUpCanvas, m_LevelCompleteCanvas, gameplay, loader,
                    m_HealthBar, m_AmmoBar, m_StaminaBar, m_ArmorBar, m_MovementSlider, m_CameraSlider,
                    invulnerabilityPanel, ArmorUIBar, ArmorImage, m_GamePlayButtons, nightVisionGoggles,
-                   m_CameraMovement, rateUsGameObject, noInternetPopUp, pausePanel),
+                   m_CameraMovement, rateUsGameObject, devMessagePanelScript, noInternetPopUp, pausePanel),
         STATE(m_TipSlider, m_LoadingText, invulnerabilityCountText, adsCount), OVERLOAD(LoadScene, std::string),
         OPERATIONS(SetHealth, SetArmor, SetAmmo, SetStamina, GetMovementSensitivity, GetCameraSensitivity, CameraChange,
                    MovementChange, InitSensitivity, RestoreDefaults, SetInvulnerabilityPanelStatus,
@@ -82,6 +83,9 @@ void UIManager::EnterLevel() {
     ShowGamePlay();
 
     const UIGamePlay::Normal& hud = gameplay->normal;
+    // The rate-us popup switches these two off.
+    hud.crosshairs->SetEnabled(true);
+    hud.tapIcon->SetEnabled(true);
     if (hud.tapIcon->object().ActiveSelf()) {
         hud.tapLabel->object().SetActive(false);
         hud.tapIcon->object().SetActive(false);

@@ -4,6 +4,7 @@
 
 namespace quarry {
 
+class DevMessagePanel;
 class Image;
 class Slider;
 class Text;
@@ -43,6 +44,7 @@ public:
     /// The area that turns the camera under a drag.
     Handle<Object> m_CameraMovement;
     Handle<Object> rateUsGameObject;
+    Handle<DevMessagePanel> devMessagePanelScript;
     Handle<Object> noInternetPopUp;
     Handle<Object> pausePanel;
 

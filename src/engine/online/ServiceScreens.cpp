@@ -6,8 +6,8 @@
 
 namespace quarry {
 
-REFLECT(BoardScreen, CONFIGURED(title, places, names, scores), OPERATIONS(Close));
-REFLECT(PlaceholderVideo, CONFIGURED(seconds, caption, countdown, progress), OPERATIONS(Skip));
+REFLECT(BoardScreen, CONFIGURED(title, places, names, scores));
+REFLECT(PlaceholderVideo, CONFIGURED(seconds, caption, countdown, progress));
 
 void BoardScreen::Show(std::string heading, const std::vector<Line>& lines) {
     Handle<BoardScreen> screen = FindFirst<BoardScreen>();
@@ -22,10 +22,6 @@ void BoardScreen::Show(std::string heading, const std::vector<Line>& lines) {
     screen->places->text = column(&Line::place);
     screen->names->text = lines.empty() ? "No scores yet" : column(&Line::name);
     screen->scores->text = column(&Line::score);
-}
-
-void BoardScreen::Close() {
-    DestroyNow(object());
 }
 
 bool PlaceholderVideo::Play(std::string text, std::function<void(bool)> closed) {
@@ -45,12 +41,13 @@ Routine PlaceholderVideo::Roll() {
         countdown->text = std::to_string(CeilToInt(seconds - played));
         co_await NextFrame();
     }
-    Close(true);
+    watched_ = true;
+    object().SetActive(false);
 }
 
-void PlaceholderVideo::Close(bool watched) {
-    DestroyNow(object());
-    if (closed_) closed_(watched);
+void PlaceholderVideo::OnDisable() {
+    Destroy(object());
+    if (closed_) closed_(watched_);
 }
 
 }  // namespace quarry

@@ -6,6 +6,8 @@
 
 #include "engine/scene/Behaviour.h"
 
+// The screens of the local services. Switching the object of one off closes it for good.
+
 namespace quarry {
 
 class Image;
@@ -28,7 +30,9 @@ public:
 
     /// Opens the screen, or fills the open one anew.
     static void Show(std::string heading, const std::vector<Line>& lines);
-    void Close();
+
+private:
+    void OnDisable() override { Destroy(object()); }
 };
 
 /// The short panel that stands in for an advertisement, made from the template `online/video`. It runs on real time.
@@ -41,13 +45,14 @@ public:
 
     /// Returns false, and shows nothing, while another one plays.
     static bool Play(std::string text, std::function<void(bool watched)> closed);
-    void Skip() { Close(false); }
 
 private:
+    void OnDisable() override;
+
     Routine Roll();
-    void Close(bool watched);
 
     std::function<void(bool)> closed_;
+    bool watched_ = false;
 };
 
 }  // namespace quarry

@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/base/TypeName.h"
 #include "engine/reflect/ByName.h"
+#include "engine/reflect/RecordClass.h"
 #include "engine/reflect/TypeOf.h"
 
 namespace quarry::types {
@@ -196,9 +197,9 @@ public:
         return Class().OpenField(address, name, access, visit);
     }
 
-private:
     const ClassInfo& Class() const { return *(class_ ? class_ : class_ = &ClassOf(type_)); }
 
+private:
     const std::type_info& type_;
     mutable const ClassInfo* class_ = nullptr;
 };
@@ -299,3 +300,8 @@ const Type& Parsed(void (*parse)(void*, const Node&), void (*copy)(void*, const 
 }
 
 }  // namespace quarry::types
+
+const quarry::ClassInfo* quarry::RecordClassOf(const Type& type) {
+    const auto* record = dynamic_cast<const types::RecordType*>(&type);
+    return record ? &record->Class() : nullptr;
+}
