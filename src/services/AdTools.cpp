@@ -9,10 +9,9 @@
 
 namespace quarry {
 
-REFLECT(AdInitializations,
-        CONFIGURED(ChartDroidId, ChartDroidSignature, ChartAppleId, ChartAppleSignature, VungleDroidId, VungleAppleId,
-                   TapDroidAppId, TapDroidAppSecret, TapDroidCurrency, TapAppleAppId, TapAppleAppSecret,
-                   TapAppleCurrency));
+REFLECT(AdInitializations, CONFIGURED(ChartDroidId, ChartDroidSignature, ChartAppleId, ChartAppleSignature,
+                                      VungleDroidId, VungleAppleId, TapDroidAppId, TapDroidAppSecret, TapDroidCurrency,
+                                      TapAppleAppId, TapAppleAppSecret, TapAppleCurrency));
 REFLECT(AdDebugLine,
         OPERATIONS(SetCurrentTime, SetProvider, SetPlacement, SetResult, MakeHeader, HighlightLine, Unhighlight));
 REFLECT(AdTesterButton, OPERATIONS(LoadAdTestScene));

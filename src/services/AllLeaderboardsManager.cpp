@@ -17,7 +17,9 @@ constexpr int kHighlightChild = 3;
 
 struct RowLabels {
     explicit RowLabels(const Transform& row)
-        : rank(row.Child(0)->Child(0)->Get<Text>()), name(row.Child(1)->Get<Text>()), score(row.Child(2)->Get<Text>()) {}
+        : rank(row.Child(0)->Child(0)->Get<Text>()),
+          name(row.Child(1)->Get<Text>()),
+          score(row.Child(2)->Get<Text>()) {}
 
     Handle<Text> rank;
     Handle<Text> name;

@@ -67,15 +67,15 @@ REFLECT(LoadBalanceSettings);
 
 void BalanceCentral::OnCreate() {
     KeepFirst(instance_, *this);
-    dynamicBalanceURL_ = fmt::format("{}/DynamicVariables/{}/balance-settings.json?q={}",
-                                     OnlineSettings::Instance().settingsServer, Application::Identifier(),
-                                     ServerText::Stamp());
+    dynamicBalanceURL_ =
+        fmt::format("{}/DynamicVariables/{}/balance-settings.json?q={}", OnlineSettings::Instance().settingsServer,
+                    Application::Identifier(), ServerText::Stamp());
 }
 
 LevelBalance BalanceCentral::ActiveLevel() const {
     const int level = SceneManagement::LevelIndex();
-    const bool tuned = level >= 1 && level <= std::ssize(values.levels) &&
-                       SceneManagement::Name() == fmt::format("Level{}", level);
+    const bool tuned =
+        level >= 1 && level <= std::ssize(values.levels) && SceneManagement::Name() == fmt::format("Level{}", level);
     return tuned ? values.levels[level - 1] : LevelBalance();
 }
 

@@ -95,8 +95,8 @@ void DevMessageManager::ShowMessage() {
     Analytics::Send("DevMessage_Shown");
 }
 
-void DevMessagePanel::FillData(std::string title, std::string content, std::string buttonTxt,
-                               std::string buttonWarning, std::string link) {
+void DevMessagePanel::FillData(std::string title, std::string content, std::string buttonTxt, std::string buttonWarning,
+                               std::string link) {
     titleTxt->text = std::move(title);
     contentTxt->text = std::move(content);
     buttonText->text = std::move(buttonTxt);

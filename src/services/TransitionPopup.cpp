@@ -22,7 +22,8 @@ REFLECT(TransitionPopupManager,
 REFLECT(TransitionAnimationsManager2, CONFIGURED(etherObject, transitionCanvas, parentCanvas),
         OPERATIONS(ShowEther, ShowRewards));
 REFLECT(EtherBlock,
-        CONFIGURED(animator, transitionAnimations, etherParent, etherParticles, timeToWaitForRewards, maxY, minY, Yspeed),
+        CONFIGURED(animator, transitionAnimations, etherParent, etherParticles, timeToWaitForRewards, maxY, minY,
+                   Yspeed),
         STATE(rewardsShown), OPERATIONS(AfterFalling, AfterFalling2, ShowEtherParticles, ShowRewardPanel));
 
 void TransitionPopupManager::GetData() {

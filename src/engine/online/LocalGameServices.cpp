@@ -69,7 +69,8 @@ public:
         std::vector<BoardScreen::Line> lines;
         for (const ScoreEntry& entry : Top(board, kLinesOnScreen, TimeSpan::AllTime).top) {
             const auto profile = book_.Profile(entry.userId);
-            lines.push_back({std::to_string(entry.rank), profile ? profile->userName : entry.userId, entry.formattedValue});
+            lines.push_back(
+                {std::to_string(entry.rank), profile ? profile->userName : entry.userId, entry.formattedValue});
         }
         BoardScreen::Show(board, lines);
     }

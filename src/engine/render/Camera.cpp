@@ -12,8 +12,8 @@ REFLECT(Camera, CONFIGURED(depth, cullingMask, clear, backgroundColor, fieldOfVi
 
 Handle<Camera> Camera::Main() {
     const std::vector<Handle<Camera>> cameras = All();
-    for (const Handle<Camera>& camera : cameras) {
-        if (camera->object().Tag() == "MainCamera") return camera;
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        if ((*camera)->object().Tag() == "MainCamera") return *camera;
     }
     return cameras.empty() ? nullptr : cameras.front();
 }

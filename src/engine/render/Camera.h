@@ -29,7 +29,7 @@ public:
     /// Its part of the screen, in fractions.
     Rect viewport{0, 0, 1, 1};
 
-    /// The running camera tagged "MainCamera", or else the one of least depth; empty when none runs.
+    /// The topmost running camera tagged "MainCamera", or else the one of least depth; empty when none runs.
     static Handle<Camera> Main();
     /// The running cameras in the order in which they draw.
     static std::vector<Handle<Camera>> All();

@@ -103,7 +103,8 @@ TEST_F(OnlineTest, OnlyWebAndMailLinksReachTheOpener) {
 TEST_F(OnlineTest, EventsAreCountedAndWrittenToABoundedFile) {
     Game();
     Analytics::Send("Won", {{"Level", 3}, {"Time", 1.5}, {"Name", "a\"\xff"}});
-    EXPECT_THAT(*DataFiles::Read("analytics.jsonl"), HasSubstr(R"("event":"Won","values":{"Level":3,"Time":1.5,"Name":"a\")"));
+    EXPECT_THAT(*DataFiles::Read("analytics.jsonl"),
+                HasSubstr(R"("event":"Won","values":{"Level":3,"Time":1.5,"Name":"a\")"));
     EXPECT_EQ(Analytics::LastValue("Won", "Level").Number(), 3);
 
     for (int i = 0; i < 100; ++i) Analytics::Send("Long", {{"Text", std::string(10'000, 'x')}});

@@ -150,7 +150,8 @@ TEST_F(StorageTest, DataFilesBehaveAlikeOnDiskAndInMemory) {
         EXPECT_TRUE(DataFiles::Write("cache/a", "a long first text"));
         EXPECT_TRUE(DataFiles::Write("cache/a", "short"));
         EXPECT_EQ(DataFiles::Read("cache/a"), "short");
-        for (const char* outside : {"../a", "cache/../../a", "/tmp/a", ""}) EXPECT_FALSE(DataFiles::Write(outside, "x"));
+        for (const char* outside : {"../a", "cache/../../a", "/tmp/a", ""})
+            EXPECT_FALSE(DataFiles::Write(outside, "x"));
 
         for (const char* line : {"111", "222", "333"}) DataFiles::Append("log", line, 7);
         EXPECT_EQ(DataFiles::Read("log.old"), "111222");
