@@ -56,6 +56,11 @@ void Weapon::JoinInventory(PlayerWeapons& inventory) {
     input_ = inventory.playerObj->Get<InputControl>();
     firefx_ = inventory.FireSource();
     otherfx_ = inventory.HandlingSource();
+
+    // Now rather than at the start, since pickups and screens read these of weapons that were never drawn.
+    bulletsLeft = IsMelee() ? bulletsPerClip : Clamp(bulletsLeft, 0, bulletsPerClip);
+    ammo = Clamp(ammo, 0, maxAmmo);
+    bulletsToReload = Clamp(bulletsToReload, 0, bulletsPerClip);
 }
 
 void Weapon::OnEnable() {
@@ -71,11 +76,7 @@ void Weapon::OnStart() {
 }
 
 void Weapon::SetUpAsArmed() {
-    bulletsLeft = IsMelee() ? bulletsPerClip : Clamp(bulletsLeft, 0, bulletsPerClip);
-    ammo = Clamp(ammo, 0, maxAmmo);
-    bulletsToReload = Clamp(bulletsToReload, 0, bulletsPerClip);
     shootStartTime = -1;
-
     HideMuzzleFlash();
     ChooseFlashFade(semiAuto);
     gunAngles_ = gunAnglesTarget;
