@@ -11,7 +11,7 @@ namespace quarry {
 class UIMovementTouch : public Behaviour, public PointerHandler {
 public:
     /// What one canvas unit of a drag adds to an axis.
-    float lookScale = 0.06f;
+    float lookScale = 0.15f;
     /// This frame's motion in pixels, times the frame's length.
     Vec2 m_DistanceMoved;
 
