@@ -32,7 +32,7 @@ REFLECT(FPSRigidBodyWalker,
                    holdBreathDuration, drownDamage, lowerGunForSwim, lowerGunForClimb, lowerGunForHold, clipMask,
                    restingSurface, forwardCollision, CameraObj, leanObj, weaponObj, mainObj, agent),
         STATE(inputX, inputY, moving, grounded, crouched, prone, proneMove, midPos, limitedSprint, sprintActive, canRun,
-              cancelSprint, Stamina, jumping, fallingDistance, inWater, swimming, belowWater, holdingBreath, drowning,
+              cancelSprint, Stamina, jumping, Sliding, fallingDistance, inWater, swimming, belowWater, holdingBreath, drowning,
               climbing, leanAmt, leanPos, hideWeapon, holdingObject),
         OPERATIONS(Teleport, CalculateFallingDamage, StairStep));
 
@@ -72,7 +72,7 @@ void FPSRigidBodyWalker::OnStart() {
     stamina_ = staminaForSprint;
     SizeBody();
     lowestContact_ = position().y;
-    forwardCollision.Set(body_, capsule_);
+    forwardCollision.Set(body_, capsule_, static_cast<float>(slopeLimit));
 }
 
 void FPSRigidBodyWalker::SizeBody() {

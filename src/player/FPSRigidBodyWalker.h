@@ -134,6 +134,8 @@ public:
     bool Riding() const { return bool(platform_); }
     /// Alive and not restarting the level.
     bool InControl() const;
+    /// On ground too steep to stand on.
+    bool Sliding() const { return capsuleTooSteep_ && rayTooSteep_ && !climbing && !swimming; }
 
     void CalculateFallingDamage(float fallDistance);
     /// Walks up the steps ahead, one a frame. Only the first call counts.
@@ -157,7 +159,6 @@ private:
     void FaceCamera();
     void Brake();
     void ChooseSurface();
-    bool Sliding() const { return capsuleTooSteep_ && rayTooSteep_ && !climbing && !swimming; }
 
     bool HasRoom(float height) const;
     bool MustStand() const { return sprintActive || climbing || swimming; }

@@ -18,7 +18,8 @@ public:
     float stepOffset = 0.05f;
     LayerMask layerMask;
 
-    void Set(Handle<Rigidbody> body, Handle<CapsuleCollider> capsule);
+    /// Ground steeper than `slopeLimit` degrees is no step, or the lift would carry the body up any cliff.
+    void Set(Handle<Rigidbody> body, Handle<CapsuleCollider> capsule, float slopeLimit);
     void Refresh();
 
     bool Wall() const { return wall_; }
@@ -28,6 +29,7 @@ private:
     Handle<Rigidbody> body_;
     Handle<CapsuleCollider> capsule_;
     float capsuleStartHeight_ = 1;
+    float slopeLimit_ = 90;
     bool wall_ = false;
     bool step_ = false;
 };

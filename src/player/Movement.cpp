@@ -40,7 +40,7 @@ void Movement::OnFrame() {
 }
 
 void Movement::OnPhysicsStep() {
-    if (!walker_->InControl()) return;
+    if (!walker_->InControl() || walker_->Sliding()) return;
     const Quat facing = walker_->rigidbody()->Rotation();
     if (!bounce_->IsBouncing()) {
         Drive(facing * (dashing ? kForward : Axis::Both()));

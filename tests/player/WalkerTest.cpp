@@ -203,7 +203,7 @@ TEST_F(WalkerTest, LeaningPokesTheHeadOutUnlessAWallIsThere) {
     shot->object().Send("ApplyDamage", 9.9f);
     EXPECT_EQ(Player().hitPoints, 91);
 
-    PlaceFeet({kWall - 3.6f, 0, 4});
+    PlaceFeet(Vec3(kWall, 0, 4) + kLeft * 3.6f);
     Seconds(0.5f);
     EXPECT_EQ(Walker().leanAmt, 0);
 }
