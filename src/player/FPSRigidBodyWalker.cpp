@@ -32,8 +32,8 @@ REFLECT(FPSRigidBodyWalker,
                    holdBreathDuration, drownDamage, lowerGunForSwim, lowerGunForClimb, lowerGunForHold, clipMask,
                    restingSurface, forwardCollision, CameraObj, leanObj, weaponObj, mainObj, agent),
         STATE(inputX, inputY, moving, grounded, crouched, prone, proneMove, midPos, limitedSprint, sprintActive, canRun,
-              cancelSprint, Stamina, jumping, Sliding, fallingDistance, inWater, swimming, belowWater, holdingBreath, drowning,
-              climbing, leanAmt, leanPos, hideWeapon, holdingObject),
+              cancelSprint, Stamina, jumping, Sliding, fallingDistance, inWater, swimming, belowWater, holdingBreath,
+              drowning, climbing, leanAmt, leanPos, hideWeapon, holdingObject),
         OPERATIONS(Teleport, CalculateFallingDamage, StairStep));
 
 Vec3 FPSRigidBodyWalker::position() const {

@@ -142,6 +142,8 @@ void FPSRigidBodyWalker::OnCollisionStay(const Collision& collision) {
 
 void FPSRigidBodyWalker::OnCollisionExit(const Collision& collision) {
     if (collision.collider && platform_.Find() == &collision.transform()) LeavePlatform();
+    // A body that is driven at a steep slope skips up it, and no skip may wipe out the height that it has gained.
+    if (rayTooSteep_) return;
     capsuleTooSteep_ = false;
     lowestContact_ = position().y;
 }

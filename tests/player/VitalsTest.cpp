@@ -41,8 +41,9 @@ TEST_F(VitalsTest, DamageAndHealingShowOnTheHud) {
         Color color;
         float bar;
     } steps[] = {
-        {-28, "HP: 72", kWhite, 0.72f}, {-32, "HP: 40", kWarningYellow, 0.4f}, {-15, "HP: 25", kRed, 0.25f},
-        {500, "HP: 200", kWhite, 1},    {-203, "HP: -3", kRed, 0},             {-10, "HP: -3", kRed, 0},
+        {-28, "HP: 72", kWhite, 0.72f}, {-32, "HP: 40", kWarningYellow, 0.4f},
+        {-15, "HP: 25", kRed, 0.25f},   {500, "HP: 200", kWhite, 1},
+        {-203, "HP: -3", kRed, 0},      {-10, "HP: -3", kRed, 0},
     };
     for (const auto& [change, label, color, bar] : steps) {
         change < 0 ? Player().ApplyDamage(-change) : Player().HealPlayer(change);
@@ -159,7 +160,8 @@ TEST_F(VitalsTest, ZonesHealUpToALimitHurtOnATimerOrKill) {
 }
 
 TEST_F(VitalsTest, FoodAndDrinkHoldOffHungerAndThirst) {
-    BeginWithNeeds("usePlayerHunger: true, hungerPoints: 9, hungerInterval: 1, usePlayerThirst: true, thirstPoints: 90");
+    BeginWithNeeds(
+        "usePlayerHunger: true, hungerPoints: 9, hungerInterval: 1, usePlayerThirst: true, thirstPoints: 90");
     Seconds(1.2f);
     EXPECT_TRUE(Shown("Hunger: 10"));
     EXPECT_TRUE(Use("supplies/food"));
