@@ -69,7 +69,11 @@ Routine UILoading::ShowProgress(SceneLoad load) {
 
     const Event<> loaded = std::exchange(onLoaded_, {});
     object().SetActive(false);
-    if (!load->failed) loaded.Raise();
+    if (!load->failed) {
+        loaded.Raise();
+    } else if (const auto manager = Locator::Get<UIManager>()) {
+        manager->SwitchCanvases();  // the caller may have hidden the screen that now stays
+    }
 }
 
 void UILoading::SetLoadingBar(float from, float to, float time) {

@@ -77,12 +77,13 @@ public:
     void DisableInvulnerabilityPanelEvent();
 
     void OpenPowerUpScreen();
+    /// Shows the canvases that belong to the active scene; done after every scene load.
+    void SwitchCanvases();
 
 private:
     void OnCreate() override;
     void OnFrame() override;
 
-    void SwitchCanvases();
     void EnterLevel();
     void EnterLevelSelect();
     void ShowGamePlay();
