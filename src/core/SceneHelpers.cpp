@@ -11,7 +11,7 @@ REFLECT(SineScaler, CONFIGURED(rate, midScale, ratio), STATE(scale));
 REFLECT(RotateLevels, CONFIGURED(rotationSpeed, space));
 REFLECT(DelegateDispatcher, CONFIGURED(eventToDispatch), OPERATIONS(dispatchEvent));
 REFLECT(PlayAudio);
-REFLECT(iOSGameObjectEnabler);
+REFLECT_AS(iOSGameObjectEnabler, "IOSGameObjectEnabler");  // content knows a component by its capital
 REFLECT(TestButtonScript, OPERATIONS(TestButton));
 REFLECT(TextureManager, CONFIGURED(m_DeathScriptTextureButtons, m_LevelWonTextureButtons));
 

@@ -4,12 +4,18 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Text.h"
+#include "services/StudioSettings.h"
 
 namespace quarry {
 
-REFLECT(UIPrivacyPolicy, CONFIGURED(label, privacyPolicy), OVERLOAD(Set, std::string, std::string));
+REFLECT(UIPrivacyPolicy, CONFIGURED(settings, label, privacyPolicy), OVERLOAD(Set, std::string, std::string));
 REFLECT(VersionText, CONFIGURED(m_text));
 REFLECT(PopUp0Position, CONFIGURED(address), OPERATIONS(ClickOpen));
+
+void UIPrivacyPolicy::OnStart() {
+    const StudioSettings& studio = settings ? *settings : StudioSettings::Instance();
+    Set(studio.Name(), studio.ContactEmail());
+}
 
 void UIPrivacyPolicy::Set(std::string_view studioName, std::string_view studioContactEmail) {
     Log::Info("<color=magenta> UIPrivacyPolicy.Set({}, {}) </color>", studioName, studioContactEmail);

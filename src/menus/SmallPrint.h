@@ -8,14 +8,20 @@
 namespace quarry {
 
 class Text;
+struct StudioSettings;
 
 class UIPrivacyPolicy : public Behaviour {
 public:
+    /// The game's own when left empty.
+    AssetPtr<StudioSettings> settings;
     Handle<Text> label;
     /// {0} stands for the publisher's name and {1} for its contact address.
     std::string privacyPolicy;
 
     void Set(std::string_view studioName, std::string_view studioContactEmail);
+
+private:
+    void OnStart() override;
 };
 
 class VersionText : public Behaviour {

@@ -269,7 +269,7 @@ TEST_F(ShellTest, SmallComponentsHaveTheirEffects) {
 Label: {Text: {fontSize: 20}, TextScalingScript: {texts: [.]}}
 Pulse: {SineScaler: {rate: 1.5708, midScale: 3, ratio: 2}}
 Wheel: {RotateLevels: {rotationSpeed: [0, 90, 0]}}
-Apple only: {iOSGameObjectEnabler: {}}
+Apple only: {IOSGameObjectEnabler: {}}
 Relay: {TestButtonScript: {}, DelegateDispatcher: {eventToDispatch: TestButtonScript.TestButton}}
 )");
     Frames(59);

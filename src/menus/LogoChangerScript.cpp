@@ -1,0 +1,37 @@
+#include "menus/LogoChangerScript.h"
+
+#include <algorithm>
+
+#include "core/SceneManagement.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace quarry {
+namespace {
+
+constexpr float kSecondsShown = 3;
+
+}  // namespace
+
+REFLECT(LogoChangerScript::Content, CONFIGURED(studio, sprite, color));
+REFLECT(LogoChangerScript, CONFIGURED(settings, spriteRenderer, camera, content), STATE(m_TimeToSwitch), OPERATIONS(Set));
+
+void LogoChangerScript::OnStart() {
+    Set((settings ? *settings : StudioSettings::Instance()).studio);
+}
+
+void LogoChangerScript::Set(StudioSettings::Studio studio) {
+    const auto entry = std::ranges::find(content, studio, &Content::studio);
+    if (entry == content.end() || !spriteRenderer || !camera) return;
+    spriteRenderer->sprite = entry->sprite;
+    camera->backgroundColor = entry->color;
+}
+
+void LogoChangerScript::OnFrame() {
+    m_TimeToSwitch += Time::Delta();
+    if (m_TimeToSwitch > kSecondsShown) SceneManagement::Load(SceneName::kMenu);
+}
+
+}  // namespace quarry
