@@ -15,6 +15,7 @@
 #include "player/HelpText.h"
 #include "player/Joystick.h"
 #include "services/DevMessage.h"
+#include "services/LaunchController.h"
 
 namespace quarry {
 namespace {
@@ -68,7 +69,8 @@ void UIManager::SwitchCanvases() {
     const std::string& scene = SceneManagement::Name();
     m_MenuCanvas->SetActive(scene == SceneName::kMenu);
 
-    if (IsPlayScene(scene) || SceneManagement::IsTutorial()) {
+    const auto launch = LaunchController::Instance();
+    if ((IsPlayScene(scene) && launch && launch->levelCount >= 1) || SceneManagement::IsTutorial()) {
         EnterLevel();
     } else if (scene == SceneName::kLevelSelect) {
         EnterLevelSelect();

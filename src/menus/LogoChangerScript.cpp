@@ -16,7 +16,8 @@ constexpr float kSecondsShown = 3;
 }  // namespace
 
 REFLECT(LogoChangerScript::Content, CONFIGURED(studio, sprite, color));
-REFLECT(LogoChangerScript, CONFIGURED(settings, spriteRenderer, camera, content), STATE(m_TimeToSwitch), OPERATIONS(Set));
+REFLECT(LogoChangerScript, CONFIGURED(settings, spriteRenderer, camera, content), STATE(m_TimeToSwitch),
+        OPERATIONS(Set));
 
 void LogoChangerScript::OnStart() {
     Set((settings ? *settings : StudioSettings::Instance()).studio);

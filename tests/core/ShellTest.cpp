@@ -149,7 +149,6 @@ TEST_F(ShellTest, SettingsGiveALevelItsPausePopupAndLookAreaBack) {
     SettingsManager& settings = Named<SettingsManager>("Settings");
     settings.MyPauseCanvas = Object::Create("Pause stand");
     settings.MyPauseCanvas->SetActive(false);
-    settings.m_CameraMoveTouch = Object::Create("Look stand");
     Time::SetScale(0);
 
     settings.object().SetActive(true);
@@ -240,11 +239,14 @@ TEST_F(ShellTest, TheOlderLoaderTakesANameOrABuildIndex) {
 }
 
 TEST_F(ShellTest, SceneLinksOpenTheirScenes) {
-    OpenObjects("Screen: {Canvas: {}, children: {Credits: {base: ui/button, LoadScene: {}, Button: {onClick: LoadScene.OnClick}}}}");
+    OpenObjects(
+        "Screen: {Canvas: {}, children: {Credits: {base: ui/button, LoadScene: {}, Button: {onClick: "
+        "LoadScene.OnClick}}}}");
     Tap("Credits");
     EXPECT_EQ(SceneManagement::Name(), "Credits");
 
-    OpenObjects("{Eye: {Camera: {}}, Door: {position: [0, 0, 4], BoxCollider: {}, ButtonClick: {ButtonLocation: Menu}}}");
+    OpenObjects(
+        "{Eye: {Camera: {}}, Door: {position: [0, 0, 4], BoxCollider: {}, ButtonClick: {ButtonLocation: Menu}}}");
     Click("Door");
     EXPECT_EQ(SceneManagement::Name(), "Menu");
 }
