@@ -8,7 +8,7 @@
 
 namespace quarry {
 
-REFLECT(BounceEffect, CONFIGURED(offset, distance, layerMask), STATE(IsBouncing, Normal));
+REFLECT(BounceEffect, CONFIGURED(offset, distance, width, layerMask), STATE(IsBouncing, Normal));
 
 void BounceEffect::OnCreate() {
     Locator::Add(this);
@@ -23,7 +23,7 @@ void BounceEffect::OnFrame() {
     if (stick == kZero) return;
 
     const Vec3 direction = walker_->rigidbody()->Rotation() * stick;
-    const float radius = walker_->capsule()->Radius();
+    const float radius = walker_->capsule()->Radius() * width;
     const float halfHeight = walker_->capsule()->Height() / 2;
     const auto cast = [&](float raise, float boxHalfHeight, float range) {
         return Physics::BoxCast(walker_->position() + kUp * raise, {radius, boxHalfHeight, radius}, direction, {},

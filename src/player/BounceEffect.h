@@ -14,6 +14,8 @@ public:
     float offset = 0.25f;
     /// How far the low box looks; the high one looks twice as far.
     float distance = 0.5f;
+    /// The boxes' share of the capsule's width. Narrower ones let its round sides slip past the corner of a wall.
+    float width = 1;
     LayerMask layerMask;
 
     /// Both keep their values while the stick rests.

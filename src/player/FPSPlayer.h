@@ -4,6 +4,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Gui.h"
 #include "player/HoldOrToggle.h"
 
 namespace quarry {
@@ -49,6 +50,8 @@ public:
     float starveAmt = -5, thirstDamAmt = -5;
     Handle<Object> hungerGuiObj, thirstGuiObj;
     Handle<Object> hungerGuiObjInstance, thirstGuiObjInstance;
+    /// The starvation prompt's; only its buttons take the background.
+    GuiStyle GameStyle;
 
     /// The overlay with the `BloodController`.
     Handle<Object> painFadeObj;

@@ -1,7 +1,6 @@
 #include "core/UIInformationManager.h"
 #include "core/UIManager.h"
 #include "engine/scene/Application.h"
-#include "engine/ui/Gui.h"
 #include "engine/ui/Text.h"
 #include "level/PowerUp.h"
 #include "player/BloodController.h"
@@ -217,16 +216,15 @@ void FPSPlayer::OnImmediateDraw() {
     const auto at = [&](float x, float y, float width) {
         return Rect{x * screen.x, y * screen.y, width * screen.x, 0.11f * screen.y};
     };
-    GuiStyle style;
-    style.fontSize = TruncateToInt(screen.x) / 35;
-    style.bold = true;
-    style.align = TextAlign::Center;
+    GameStyle.fontSize = TruncateToInt(screen.x) / 35;
+    GuiStyle style = GameStyle;
+    style.background = nullptr;
 
     Gui::Box({0.15f * screen.x, 0.15f * screen.y, 0.7f * screen.x, 0.67f * screen.y}, "");
     Gui::Label(at(0.25f, 0.2f, 0.5f), "You just died", style);
     Gui::Label(at(0.25f, 0.35f, 0.5f), "Want to earn Health by watching an awesome Video Game Trailer?", style);
-    const bool yes = Gui::Button(at(0.2f, 0.65f, 0.1f), "Yes", style);
-    const bool no = Gui::Button(at(0.55f, 0.65f, 0.1f), "No", style);
+    const bool yes = Gui::Button(at(0.2f, 0.65f, 0.1f), "Yes", GameStyle);
+    const bool no = Gui::Button(at(0.55f, 0.65f, 0.1f), "No", GameStyle);
     if (!yes && !no) return;
 
     starved_ = false;

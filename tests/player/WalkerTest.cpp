@@ -124,6 +124,13 @@ TEST_F(WalkerTest, WallsAndSteepSlopesCannotBeClimbed) {
     EXPECT_NEAR(VelocityOver(1).x, 4 * kDiagonal, 0.15f) << "it slides along the wall";
 }
 
+TEST_F(WalkerTest, AShoulderSlipsPastTheCornerOfAWall) {
+    Begin();
+    PlaceFeet(Vec3(kWall, 0, 0) + kLeft * 3.25f);
+    Hold(Key::W);
+    EXPECT_TRUE(Until([] { return Feet().z > 5; }, 1.5f));
+}
+
 TEST_F(WalkerTest, JumpsNeedARestAndOnlyASuitDoublesThem) {
     Begin();
     const auto jumpTwice = [&] {
