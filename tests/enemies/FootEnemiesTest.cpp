@@ -25,7 +25,8 @@ using FootEnemies = SkirmishTest;
 class EveryFootEnemy : public SkirmishTest, public testing::WithParamInterface<std::string> {
 protected:
     void Meet(float distance) {
-        OpenField(fmt::format("Foe: {{base: enemies/{}, position: [0, 0, {}], rotation: [0, 180, 0]}}", GetParam(), distance));
+        OpenField(fmt::format("Foe: {{base: enemies/{}, position: [0, 0, {}], rotation: [0, 180, 0]}}", GetParam(),
+                              distance));
     }
 };
 
@@ -47,8 +48,8 @@ TEST_P(EveryFootEnemy, DiesByThePlayersShots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gang, EveryFootEnemy,
-                         testing::Values("thug", "rifleman", "marksman", "heavy", "archer", "sentry", "bowman", "sapper",
-                                         "spiderbot", "crawler"),
+                         testing::Values("thug", "rifleman", "marksman", "heavy", "archer", "sentry", "bowman",
+                                         "sapper", "spiderbot", "crawler"),
                          [](const auto& kind) { return kind.param; });
 
 TEST_F(FootEnemies, ARoamerWandersChasesRoundAWallAttacksAndGivesUp) {
@@ -115,7 +116,9 @@ TEST_F(FootEnemies, AnArrowCanBeDodgedAndSticksInTheWall) {
 TEST_F(FootEnemies, APatrolGoesThereAndBackOrStopsAtTheEnd) {
     for (const bool once : {false, true}) {
         OpenField(fmt::format("Foe: {{base: enemies/patroller, position: [0, 0, 40], AI: {{firstWayPoint: P1, "
-                              "targetPlayer: false, walkOnPatrol: false, patrolOnce: {}}}}}", once), R"(
+                              "targetPlayer: false, walkOnPatrol: false, patrolOnce: {}}}}}",
+                              once),
+                  R"(
 P1: {base: enemies/waypoint, position: [0, 0, 43], AutoWayPoint: {waypointNumber: 1}}
 P2: {base: enemies/waypoint, position: [4, 0, 43], AutoWayPoint: {waypointNumber: 2}}
 P3: {base: enemies/waypoint, position: [8, 0, 43], AutoWayPoint: {waypointNumber: 3}}
@@ -181,14 +184,14 @@ TEST_F(FootEnemies, CubesFlyToThePlayerAndAreUsedAgain) {
     cubes.SpawnBlocks({0, 1, 4}, nullptr);
     cubes.SpawnBlocks({0, 1, 40}, nullptr);
     Seconds(2);
-    EXPECT_EQ(BlockCurrency::Get(), 10);
+    EXPECT_EQ(BlockCurrency::Balance(), 10);
     EXPECT_EQ(FindAll<CubePickup>().size(), 10u);
 
     cubes.SpawnBlocks({0, 1, 40}, nullptr);
     EXPECT_EQ(cubes.pool.size(), 20u);
     Seconds(9.1f);
     EXPECT_TRUE(FindAll<CubePickup>().empty());
-    EXPECT_EQ(BlockCurrency::Get(), 10);
+    EXPECT_EQ(BlockCurrency::Balance(), 10);
 }
 
 TEST_F(FootEnemies, TheDifficultyScalesEnemiesAndFollowsWinsAndDeaths) {

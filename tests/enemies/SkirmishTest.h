@@ -22,14 +22,17 @@ Player start: {{base: player/player}}
 Ground: {{base: blocks/grass, position: [0, -1, 15], scale: [60, 2, 70], NavMeshSurface: {{layers: World}}}}
 Cubes: {{base: level/cubes}}
 Enemies: {{EnemyManager: {{}}, children: {{{}}}}}
-{})", enemies, scenery));
+{})",
+                                enemies, scenery));
         Player().hitPoints = Player().maximumHitPoints = kHardy;
     }
 
     static float DamageTaken() { return kHardy - Player().hitPoints; }
     static int EnemiesLeft() { return Locator::Get<EnemyManager>()->Children(); }
     static void MovePlayer(Vec3 feet) { Player().FPSWalkerComponent->Teleport(feet + kUp * 1.05f); }
-    float DistanceTo(std::string_view name) { return Length(Flat(Named(name).transform().Position() - Player().transform().Position())); }
+    float DistanceTo(std::string_view name) {
+        return Length(Flat(Named(name).transform().Position() - Player().transform().Position()));
+    }
 
     /// Keeps the sights on a point of an object and the trigger down, until `done` holds.
     [[nodiscard]] bool ShootAt(Handle<Object> target, float height, FunctionRef<bool()> done) {

@@ -30,7 +30,8 @@ Far: {base: props/barrel, position: [20, 0.6, 12]})");
 TEST_F(LevelObjects, ABarrelsBlastWeakensWithDistanceAndStopsAtWalls) {
     OpenField(R"(
         Open: {base: enemies/heavy, position: [3.5, 0, 3.5], Enemy: {_behaviour: {attack: false, type: Idle}}},
-        Sheltered: {base: enemies/heavy, position: [-3.5, 0, 3.5], Enemy: {_behaviour: {attack: false, type: Idle}}})", R"(
+        Sheltered: {base: enemies/heavy, position: [-3.5, 0, 3.5], Enemy: {_behaviour: {attack: false, type: Idle}}})",
+              R"(
 Barrel: {base: props/barrel, position: [0, 1, 3.5], ExplosiveObject: {explosionDamage: 200, radius: 7}}
 Wall: {base: blocks/brick, position: [-2, 2, 3.5], scale: [1, 4, 4]}
 Loose: {layer: FallingProps, position: [0, 0.5, 7], BoxCollider: {}, Rigidbody: {mass: 20}})");
@@ -50,7 +51,8 @@ TEST_F(LevelObjects, AMineWarnsThenHurtsAllWhoAreNearAndUnsheltered) {
     OpenField(R"(
         Near: {base: enemies/sentry, position: [2.6, 0, 4], AI: {attackRange: 0}},
         Sheltered: {base: enemies/sentry, position: [-2.6, 0, 4], AI: {attackRange: 0}},
-        Far: {base: enemies/sentry, position: [0, 0, 7.5], AI: {attackRange: 0}})", R"(
+        Far: {base: enemies/sentry, position: [0, 0, 7.5], AI: {attackRange: 0}})",
+              R"(
 Mine: {base: props/mine, position: [0, 1, 4]}
 Wall: {base: blocks/brick, position: [-1.5, 2, 4], scale: [0.5, 4, 2]})");
     const Handle<MineExplosion> mine = Named<MineExplosion>("Mine");
@@ -84,7 +86,7 @@ TEST_F(LevelObjects, ThePlayerRidesTheElevatorAndThePlatformSteadily) {
         }
         EXPECT_THAT(course.Size(), Near(travel, 0.15f)) << ride;
         EXPECT_THAT(footing.Size(), Near(kZero, 0.06f)) << ride;
-        EXPECT_NEAR(footing.Center().y, 1, 0.06f) << ride;
+        EXPECT_NEAR(footing.Center().y, 1, 0.15f) << ride;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/content/ContentFolders.h"
+#include "engine/reflect/Type.h"
 
 namespace quarry {
 
@@ -22,7 +23,7 @@ bool IsRemoval(const Node& value) {
 }
 
 bool IsComponentKey(std::string_view key) {
-    return !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
+    return (!key.empty() && key[0] >= 'A' && key[0] <= 'Z') || FindClass(key);
 }
 
 int CountObjects(const Blueprint& blueprint) {

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
 #include "engine/navigation/Navigation.h"
+#include "engine/navigation/Route.h"
 #include "engine/navigation/Terrain.h"
 #include "engine/navigation/WalkableMesh.h"
 #include "engine/reflect/Reflect.h"
@@ -43,6 +44,17 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance) {
     const auto spot = navigation.Mesh()->Nearest(local, Vec3(std::min(maxDistance, kFarthest)));
     if (!spot || Distance(spot->point, local) > maxDistance) return std::nullopt;
     return spot->point + navigation.Shift();
+}
+
+std::optional<NavMesh::Way> NavMesh::FindWay(Vec3 from, Vec3 to) {
+    constexpr Vec3 kReach{3, 2, 3};
+    const Navigation& navigation = Navigation::Current();
+    const Vec3 shift = navigation.Shift();
+    Route route;
+    if (!navigation.Mesh() || !route.Enter(navigation.Mesh(), from - shift, kReach, -1) || !route.Plan(to - shift)) {
+        return std::nullopt;
+    }
+    return Way{route.NextCorner() + shift, route.End() + shift, route.Length()};
 }
 
 }  // namespace quarry

@@ -41,6 +41,17 @@ namespace NavMesh {
 /// The nearest point of the navigation mesh, if there is one within `maxDistance`.
 std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
 
+/// The way that an agent would take.
+struct Way {
+    Vec3 nextCorner;
+    /// As near to the goal as it gets.
+    Vec3 end;
+    float length;
+};
+
+/// None when `from` is not near the mesh.
+std::optional<Way> FindWay(Vec3 from, Vec3 to);
+
 }  // namespace NavMesh
 
 }  // namespace quarry
