@@ -29,8 +29,8 @@ struct RowLabels {
 }  // namespace
 
 REFLECT(AllLeaderboardsManager, BASE(LeaderboardTable),
-        CONFIGURED(rewaredCubes, grid, rowTemplate, buttonSelected, buttonModeSelected, info, cubesLabel, messageLog,
-                   weaponUpgradesButton, plusCubesButtons),
+        CONFIGURED(rewaredCubes, grid, rowTemplate, buttonSelected, buttonModeSelected, info, cubesLabel,
+                   menuCubesLabel, messageLog, weaponUpgradesButton, plusCubesButtons),
         STATE(currentLevel, ldType),
         OPERATIONS(OpenAllLeaderboard, CloseAllLeaderboard, RemovePopup, OnClick, pageChange, LogIn, OnLogOut,
                    AnalyticsForLeaderboard, GiveReward, LoadWeaponUpgrade));
@@ -168,6 +168,7 @@ void AllLeaderboardsManager::GiveReward() {
 
 void AllLeaderboardsManager::UpdateCubes() {
     cubesLabel->text = fmt::format("x {}", BlockCurrency::Balance());
+    if (menuCubesLabel) menuCubesLabel->text = cubesLabel->text;
 }
 
 void AllLeaderboardsManager::LoadWeaponUpgrade() {

@@ -28,6 +28,8 @@ public:
     std::array<Handle<Object>, 3> buttonModeSelected;
     Handle<Text> info;
     Handle<Text> cubesLabel;
+    /// Optional: the counter of the menu behind the popup.
+    Handle<Text> menuCubesLabel;
     /// Optional: a trace of the loads.
     Handle<Text> messageLog;
     Handle<UIButton> weaponUpgradesButton;

@@ -65,6 +65,10 @@ REFLECT(BalanceCentral,
         OPERATIONS(UseNewSettings, UseCurrentSettings, ParseJson));
 REFLECT(LoadBalanceSettings);
 
+int RaisedByPercent(int amount, float percent) {
+    return TruncateToInt(amount + std::trunc(static_cast<double>(percent) * amount / 100));
+}
+
 void BalanceCentral::OnCreate() {
     KeepFirst(instance_, *this);
     dynamicBalanceURL_ =

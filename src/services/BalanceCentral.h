@@ -17,6 +17,9 @@ struct LevelBalance {
     float playerSpeed = 0;
 };
 
+/// The added part is truncated toward zero: 30 raised by -5 percent is 29.
+int RaisedByPercent(int amount, float percent);
+
 struct BalanceValues {
     /// Of "Level1" to "Level6".
     std::array<LevelBalance, 6> levels;

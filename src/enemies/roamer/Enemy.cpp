@@ -15,6 +15,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
 #include "level/CubePickupManager.h"
+#include "services/BalanceCentral.h"
+#include "weapons/Pickups.h"
 
 namespace quarry {
 
@@ -114,7 +116,11 @@ void Enemy::Dead() {
 void Enemy::DropPickup() const {
     const auto remains = _dependencies.ragdollPrefab ? _dependencies.ragdollPrefab->Get<RemoveBody>() : nullptr;
     if (!remains || !remains->GunPickup) return;
-    Spawn(remains->GunPickup, position() + kUp * 1.5f, remains->GunPickup->transform().Rotation());
+    const auto pickup = Spawn(remains->GunPickup, position() + kUp * 1.5f, remains->GunPickup->transform().Rotation());
+
+    const auto ammo = pickup->Get<AmmoPickupC17>();
+    const auto balance = BalanceCentral::Instance();
+    if (ammo && balance) ammo->ammoToAdd = RaisedByPercent(ammo->ammoToAdd, balance->GetAmmoDrops());
 }
 
 float Enemy::Rotate(Vec3 targetDelta) {
