@@ -112,6 +112,7 @@ void AllLeaderboardsManager::OnLoadScores() {
 void AllLeaderboardsManager::ShowRows(int count) {
     for (int i = 0; i < grid->ChildCount(); ++i) {
         grid->Child(i)->object().SetActive(i < count);
+        Trace(fmt::format("clearing to standard record UI, index: {}", i));
         grid->Child(i)->Child(kHighlightChild)->object().SetActive(false);
     }
 }

@@ -87,13 +87,11 @@ void LeaderboardManager::Show(TimeSpan timeSpan) {
 }
 
 void LeaderboardManager::SelectButton(TimeSpan timeScope) {
-    if (buttonImageSelected_) buttonImageSelected_->color = buttonStatesColors[1];
-    switch (timeScope) {
-        case TimeSpan::Today: buttonImageSelected_ = todayButtonImage; break;
-        case TimeSpan::Week: buttonImageSelected_ = weekButtonImage; break;
-        case TimeSpan::AllTime: buttonImageSelected_ = allTimeButtonImage; break;
-    }
-    if (buttonImageSelected_) buttonImageSelected_->color = buttonStatesColors[0];
+    if (timeScope < TimeSpan::Today || timeScope > TimeSpan::AllTime) return;
+    const auto colorOf = [&](TimeSpan span) { return buttonStatesColors[span == timeScope ? 0 : 1]; };
+    todayButtonImage->color = colorOf(TimeSpan::Today);
+    weekButtonImage->color = colorOf(TimeSpan::Week);
+    allTimeButtonImage->color = colorOf(TimeSpan::AllTime);
 }
 
 void LeaderboardManager::LoadScores(TimeSpan timeSpan) {

@@ -54,7 +54,6 @@ private:
     void PostSavedScore();
     void OnPosted(bool success);
 
-    Handle<Image> buttonImageSelected_;
     int score_ = 0;
     /// Empty while no score is kept.
     std::string scoreBoard_;

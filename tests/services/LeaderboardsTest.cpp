@@ -4,9 +4,11 @@
 #include "core/BlockCurrency.h"
 #include "core/SceneManagement.h"
 #include "core/UIManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/Agreement.h"
 #include "services/AllLeaderboardsManager.h"
+#include "services/GPSChecker.h"
 #include "services/LaunchController.h"
 #include "services/LeaderboardManager.h"
 #include "services/LeaderboardUserDataManager.h"
@@ -89,6 +91,8 @@ TEST_F(LeaderboardsTest, APlayerBelowTheLoadedRowsGetsARankAndOneWithoutAScoreAQ
     AddRivals(40);
     OpenSignedIn("ResultPanel");
     Tap("This week");
+    EXPECT_EQ(Panel().weekButtonImage->color, Panel().buttonStatesColors[0]);
+    EXPECT_EQ(Panel().allTimeButtonImage->color, Panel().buttonStatesColors[1]);
     EXPECT_THAT(Rows(Panel()).back(), testing::StartsWith("0°|Quarry Hand|"));
     Tap("Why no rank");
     EXPECT_TRUE(Shown("No rank yet"));
@@ -126,6 +130,15 @@ TEST_F(LeaderboardsTest, ASignInPostsNothingUnlessAScoreWasKept) {
     ASSERT_TRUE(Until(&SignedIn));
     EXPECT_EQ(Logged("posting"), 0);
     EXPECT_FALSE(std::filesystem::exists(PathOf("leaderboards.json")));
+}
+
+TEST_F(LeaderboardsTest, DecliningAtALevelsEndStoresNothingAndCarriesOn) {
+    Open("ResultPanel");
+    GPSChecker::Instance()->GPSCheckSource(GPSChecker::Source::LevelEnd);
+    Tap("Decline");
+    EXPECT_FALSE(Shown("Game services"));
+    EXPECT_FALSE(Agreement::Given());
+    EXPECT_EQ(Logged("Closing window"), 1);
 }
 
 TEST_F(LeaderboardsTest, FailuresShowInTheFirstRow) {
