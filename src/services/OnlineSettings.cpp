@@ -4,8 +4,9 @@
 
 namespace quarry {
 
-REFLECT(OnlineSettings, CONFIGURED(settingsServer, messageServer, cascadeServer, eventServer, storeHost, probeAddress,
-                                   leaderboards, partnerIdentifier, publisherDomain, videoSecretKey, studioEmails));
+REFLECT(OnlineSettings,
+        CONFIGURED(settingsServer, messageServer, cascadeServer, eventServer, contentServer, storeHost, probeAddress,
+                   leaderboards, partnerIdentifier, publisherDomain, videoSecretKey, studioEmails));
 
 std::string OnlineSettings::BoardOfLevel(int level) const {
     return level >= 1 && level <= kBoardCount ? leaderboards[level - 1] : std::string();

@@ -17,6 +17,8 @@ struct OnlineSettings : SettingsAsset<OnlineSettings> {
     std::string messageServer;
     std::string cascadeServer;
     std::string eventServer;
+    /// Holds the catalogue of the extra levels.
+    std::string contentServer;
     std::string storeHost;
 
     /// The page that is fetched once to learn whether there is an internet.

@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "engine/render/Offscreen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
@@ -14,8 +15,22 @@ void Frames(Session& session, Arguments& arguments) {
     session.Frames(RoundToInt(arguments.Seconds()));
 }
 
+/// An extra level's file as it stands, whatever the catalogue says of it.
+std::optional<std::string> ReadExtraLevel(const std::string& scene) {
+    for (const std::string& name : Content::List("online/extra")) {
+        if (name.ends_with("/" + scene)) return Content::ReadFile(fmt::format("online/extra/{}.yaml", name));
+    }
+    return std::nullopt;
+}
+
 void Load(Session& session, Arguments& arguments) {
-    Scenes::Load(arguments.Text());
+    const std::string scene = arguments.Text();
+    if (auto yaml = ReadExtraLevel(scene)) {
+        const SceneLoad load = Scenes::LoadTextInBackground(scene, std::move(*yaml));
+        while (!load->done) session.Frames(1);
+        return session.Frames(1);
+    }
+    Scenes::Load(scene);
     session.Frames(2);  // the first ends with the load, and the second starts what it brought
 }
 

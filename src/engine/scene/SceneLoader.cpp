@@ -41,6 +41,8 @@ SceneLoad SceneLoader::Request(std::string_view name, LoadMode mode, Pace pace, 
     if (mode == LoadMode::Single) {
         for (const LoadPtr& earlier : std::vector(pending_)) Abandon(*earlier);
     }
+    if (const auto given = given_.find(name); !yaml && given != given_.end()) yaml = given->second;
+
     const auto load = std::make_shared<Load>(Load{std::string(name), mode, pace, std::move(yaml)});
     pending_.push_back(load);
     if (pace == Pace::Background) Read(load);
@@ -117,9 +119,19 @@ void SceneLoader::MarkReady(const LoadPtr& load) {
 
 void SceneLoader::Open(Load& load) {
     load.progress = {.progress = 1, .done = true};
+    if (load.yaml) Remember(load);
     Run::Get<World>().OpenScene(*load.scene, load.mode == LoadMode::Single);
     Run::Get<AssetCache>().DropUnused();
     loaded.Raise(load.name, load.mode);
+}
+
+void SceneLoader::Remember(const Load& load) {
+    if (std::ranges::count(buildList_, load.name) == 0) {
+        buildList_.push_back(load.name);
+    } else if (!given_.contains(load.name)) {
+        return;  // nothing from outside takes the place of one of the game's own scenes
+    }
+    given_[load.name] = *load.yaml;
 }
 
 void SceneLoader::Abandon(Load& load) {

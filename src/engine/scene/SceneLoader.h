@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/scene/Run.h"
@@ -15,7 +16,7 @@ public:
 
     SceneLoader();
 
-    /// Without `yaml` the scene is found in the content folders.
+    /// Without `yaml` the scene is found in the content folders, or among those that were given as YAML before.
     SceneLoad Request(std::string_view name, LoadMode mode, Pace pace, std::optional<std::string> yaml = {});
     /// At the end of a frame: opens what is ready.
     void OpenRequested();
@@ -33,6 +34,7 @@ private:
     void Build(const LoadPtr& load);
     void MarkReady(const LoadPtr& load);
     void Open(Load& load);
+    void Remember(const Load& load);
 
     /// Does `work` where the load's pace says, then goes on to `next` unless it failed or was abandoned.
     void After(const LoadPtr& load, std::function<void()> work, Phase next);
@@ -40,6 +42,8 @@ private:
 
     std::vector<std::string> buildList_;
     std::vector<LoadPtr> pending_;
+    /// The YAML of the scenes from outside the content folders, so that they can be opened again by name.
+    std::map<std::string, std::string, std::less<>> given_;
 };
 
 }  // namespace quarry

@@ -31,7 +31,7 @@ namespace Scenes {
 void Load(std::string_view name, LoadMode mode = LoadMode::Single);
 /// Parses and bakes on a worker, and opens the scene at the end of a later frame.
 SceneLoad LoadInBackground(std::string_view name, LoadMode mode = LoadMode::Single);
-/// The same for a scene that is not part of the content folder, given as YAML.
+/// The same for a scene that is not part of the content folder, given as YAML. Once opened, it joins the build list.
 SceneLoad LoadTextInBackground(std::string_view name, std::string yaml, LoadMode mode = LoadMode::Single);
 
 /// The scene that was last opened in single mode.

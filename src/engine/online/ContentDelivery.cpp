@@ -1,0 +1,129 @@
+#include "engine/online/ContentDelivery.h"
+
+#include <map>
+
+#include "engine/online/Web.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/DataFiles.h"
+
+namespace quarry {
+namespace {
+
+/// Each label keeps the catalogue that its cached files came with.
+std::string CachedCatalogue(std::string_view label) {
+    return fmt::format("delivered/{}/catalogue.yaml", label);
+}
+
+std::string CachedFile(const Location& location) {
+    return fmt::format("delivered/{}/files/{}", location.label, location.file);
+}
+
+/// None when the file is missing, damaged or of another version.
+std::optional<std::string> ReadCached(const Location& location) {
+    std::optional<std::string> bytes = DataFiles::Read(CachedFile(location));
+    return bytes && location.Matches(*bytes) ? bytes : std::nullopt;
+}
+
+void Store(const std::string& name, const std::string& bytes) {
+    if (!DataFiles::Write(name, bytes)) throw std::runtime_error(fmt::format("{} cannot be written", name));
+}
+
+const std::string& Checked(const WebReply& reply, const Location& location) {
+    if (!reply.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", location.file, reply.error));
+    if (!location.Matches(reply.body)) throw std::runtime_error(fmt::format("{}: wrong checksum", location.file));
+    return reply.body;
+}
+
+}  // namespace
+
+struct ContentDelivery::Job : DeliveryProgress {
+    explicit Job(std::string wanted) : label(std::move(wanted)) {}
+
+    std::string label;
+    /// The text that `result` was read from.
+    std::string catalogue;
+};
+
+REFLECT(ContentDelivery, CONFIGURED(server));
+
+Delivery ContentDelivery::List(std::string label, Completion completed) {
+    const auto job = std::make_shared<Job>(std::move(label));
+    return Begin(job, FetchCatalogue(job), std::move(completed));
+}
+
+Delivery ContentDelivery::Download(std::string label, Completion completed) {
+    const auto job = std::make_shared<Job>(std::move(label));
+    return Begin(job, FetchBundle(job), std::move(completed));
+}
+
+Delivery ContentDelivery::LoadScene(Location location, Completion completed) {
+    const auto job = std::make_shared<Job>(location.label);
+    return Begin(job, OpenScene(job, std::move(location)), std::move(completed));
+}
+
+Delivery ContentDelivery::Begin(const JobPtr& job, Routine work, Completion completed) {
+    Start(Finish(job, std::move(work), std::move(completed)));
+    return job;
+}
+
+Routine ContentDelivery::Finish(JobPtr job, Routine work, Completion completed) {
+    try {
+        co_await work;
+        job->percentComplete = 1;
+    } catch (const std::runtime_error& failure) {
+        job->error = failure.what();
+    }
+    job->done = true;
+    completed(*job);
+}
+
+Routine ContentDelivery::FetchCatalogue(JobPtr job) {
+    const WebRequest request = Web::Get(server + "/catalogue.yaml");
+    co_await WaitForReply(request);
+
+    try {
+        if (!request->Succeeded()) throw std::runtime_error("catalogue.yaml: " + request->error);
+        job->result = ReadCatalogue(request->body, job->label);
+        job->catalogue = request->body;
+    } catch (const std::runtime_error&) {
+        const std::optional<std::string> cached = DataFiles::Read(CachedCatalogue(job->label));
+        if (!cached) throw;
+        job->result = ReadCatalogue(*cached, job->label);
+        job->catalogue = *cached;
+    }
+}
+
+Routine ContentDelivery::FetchBundle(JobPtr job) {
+    co_await FetchCatalogue(job);
+
+    std::map<std::string, std::string> fetched;
+    for (const Location& location : job->result) {
+        if (!ReadCached(location)) {
+            const WebRequest request = Web::Get(fmt::format("{}/{}", server, location.file), {.bytes = location.size});
+            co_await WaitForReply(request);
+            fetched[CachedFile(location)] = Checked(*request, location);
+        }
+        job->percentComplete += 1.f / static_cast<float>(job->result.size() + 1);
+    }
+
+    for (const auto& [name, bytes] : fetched) Store(name, bytes);
+    const std::string catalogue = CachedCatalogue(job->label);
+    if (DataFiles::Read(catalogue) != job->catalogue) Store(catalogue, job->catalogue);
+}
+
+Routine ContentDelivery::OpenScene(JobPtr job, Location location) {
+    if (!ReadCached(location)) co_await FetchBundle(job);
+    const std::optional<std::string> yaml = ReadCached(location);
+    if (!yaml) throw std::runtime_error(fmt::format("{} is no longer offered", location.file));
+
+    const float fetchedShare = job->percentComplete;
+    const SceneLoad load = Scenes::LoadTextInBackground(location.SceneName(), *yaml);
+    while (!load->done) {
+        job->percentComplete = Lerp(fetchedShare, 1.f, load->progress);
+        co_await NextFrame();
+    }
+    if (load->failed) throw std::runtime_error(fmt::format("{} cannot be opened", location.file));
+}
+
+}  // namespace quarry
