@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Behaviour.h"
+
+namespace quarry {
+
+/// Chooses what a helicopter does from its distance to the player, and switches its other components accordingly.
+class HelicopterStatesController : public Behaviour {
+public:
+    enum class States { FLYING, CHASING, ATTACKING, SEARCHING };
+
+    States currentState = States::FLYING;
+    /// Also how far it sees and shoots.
+    float chaseDistance = 60;
+    float attackDistance = 40;
+    /// How long it ignores the player after a search that found nothing.
+    float secondsToStopLooking = 12;
+    /// The turret and the bombing run take turns of this length, the turret first.
+    float secondsToChangeAttackType = 10;
+
+    /// A bombing run is under way, and lasts its time wherever the player goes.
+    bool secondaryAttackActivated = false;
+
+    /// These two only last until the next distance test.
+    void FromChaseToFly() { currentState = States::FLYING; }
+    void FromSearchToChase() { currentState = States::CHASING; }
+    void FromAttackToSearch() { currentState = States::SEARCHING; }
+    void FromSearchToFly();
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    States StateByDistance() const;
+    void Enter(States state);
+    void EnterAttack();
+    void StopAttacks();
+    Routine AttackingManager();
+    Routine StopCheckingForPlayer();
+
+    Handle<Transform> player_;
+    /// The take-off starts the first patrol, so that needs no entry.
+    std::optional<States> entered_ = States::FLYING;
+    bool bombsNext_ = false;
+    bool blind_ = false;
+};
+
+}  // namespace quarry

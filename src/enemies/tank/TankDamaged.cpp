@@ -1,0 +1,22 @@
+#include "enemies/tank/TankDamaged.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Renderer.h"
+
+namespace quarry {
+
+REFLECT(TankDamaged, BASE(VehicleDamage), CONFIGURED(damageDealt, tankRenderer, cannonRenderer, barrelRenderer));
+
+void TankDamaged::OnStart() {
+    for (const auto& part : {tankRenderer, cannonRenderer, barrelRenderer}) flash_.Add(part);
+}
+
+void TankDamaged::TankDisabled() {
+    constexpr float kWreckSeconds = 0.3f;
+    for (const auto& part : {tankRenderer, cannonRenderer, barrelRenderer}) {
+        if (part) part->SetMaterialColor(kBlack);
+    }
+    Destroy(object(), kWreckSeconds);
+}
+
+}  // namespace quarry

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace quarry {
+
+/// Chooses a tank's state from its distance to the player. It comes before the `TankAIController` on its object.
+class TankStateController : public Behaviour {
+public:
+    enum class AIStates { _Initialized, _Idle, _Attacking, _Firing, _Searching, _Damaged, _Death };
+
+    /// How near it drives to the player. Keep it below the turret's `fireRange`, or it halts out of range.
+    float standOffDistance = 45;
+
+    AIStates myAIState = AIStates::_Initialized;
+    /// While it searches, distance does not count.
+    bool isSearching = false;
+    Handle<Transform> player;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void ChooseByDistance();
+    void Become(AIStates state, float stoppingDistance);
+
+    bool wrecked_ = false;
+};
+
+}  // namespace quarry

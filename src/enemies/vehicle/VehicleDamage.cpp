@@ -1,0 +1,27 @@
+#include "enemies/vehicle/VehicleDamage.h"
+
+#include "core/Locator.h"
+#include "engine/reflect/Reflect.h"
+#include "level/CubePickupManager.h"
+
+namespace quarry {
+
+REFLECT(VehicleDamage, CONFIGURED(health, onDestroyed), OPERATIONS(ApplyDamage));
+
+void VehicleDamage::ApplyDamage(int damage) {
+    if (dead_) return;
+    Log::Info("Taking damage");
+    health -= static_cast<float>(damage) * static_cast<float>(DamageFactor());
+    if (health > 0) return Flash();
+
+    dead_ = true;
+    flash_.Stop();
+    onDestroyed.Raise();
+    Die();
+}
+
+void BurstIntoCubes(Vec3 position, const AssetPtr<Material>& skin) {
+    if (const auto cubes = Locator::Get<CubePickupManager>()) cubes->SpawnBlocks(position, skin);
+}
+
+}  // namespace quarry
