@@ -3,6 +3,7 @@
 #include "core/Layers.h"
 #include "enemies/CharacterDamage.h"
 #include "enemies/Stats.h"
+#include "enemies/vehicle/VehicleDamage.h"
 #include "level/AppleFall.h"
 #include "level/BreakableObject.h"
 #include "level/ExplosiveObject.h"
@@ -14,6 +15,8 @@ void DamageByLayer(Object& target, float damage, Vec3 direction, Vec3 from) {
     if (target.Layer() == Layer::Characters) {
         if (const auto character = target.Get<CharacterDamage>()) character->ApplyDamage(damage, direction, from);
         if (const auto stats = target.Get<Stats>()) stats->Damage(damage, direction, from);
+    } else if (target.Layer() == Layer::Vehicles) {
+        if (const auto vehicle = target.Get<VehicleDamage>()) vehicle->ApplyDamage(TruncateToInt(damage));
     } else {
         DamageProp(target, damage);
     }

@@ -81,7 +81,8 @@ void FlyingMovementController::SetParentToSearchingWaypoints() const {
 
 void FlyingMovementController::SetSearchingWaypointsToOriginalParent() const {
     HandOver(searchingWaypointsList, transform());
-    for (std::size_t i = 0; i < searchPattern_.size(); ++i) searchingWaypointsList[i]->SetLocalPosition(searchPattern_[i]);
+    for (std::size_t i = 0; i < searchPattern_.size(); ++i)
+        searchingWaypointsList[i]->SetLocalPosition(searchPattern_[i]);
 }
 
 bool FlyingMovementController::FlyOn(const Waypoints& points, int& counter) {
@@ -167,7 +168,8 @@ void FlyingMovementController::AvoidObstacles() {
 
 bool FlyingMovementController::Detects(Vec3 direction, float range) const {
     const Transform& probe = *pointToStartDetection;
-    return Physics::Raycast(probe.Position(), probe.TransformDirection(direction), range, obstaclesLayerMask).has_value();
+    return Physics::Raycast(probe.Position(), probe.TransformDirection(direction), range, obstaclesLayerMask)
+        .has_value();
 }
 
 Routine FlyingMovementController::TakeOff() {

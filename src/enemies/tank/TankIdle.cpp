@@ -21,7 +21,8 @@ REFLECT(TankIdle, CONFIGURED(wayPoints, route), STATE(lastIndex));
 
 void TankIdle::ChooseWayPoint() {
     if (wayPoints.empty()) return Get<TankMovement>()->Halt();
-    if (IsNear(*wayPoints.at(lastIndex), kWaypointReach)) lastIndex = Random().Int(0, static_cast<int>(wayPoints.size()));
+    if (IsNear(*wayPoints.at(lastIndex), kWaypointReach))
+        lastIndex = Random().Int(0, static_cast<int>(wayPoints.size()));
     Get<TankMovement>()->IsMoving(wayPoints[lastIndex]);
 }
 
