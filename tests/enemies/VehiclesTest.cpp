@@ -228,7 +228,7 @@ TEST_P(DuelTest, ARifleWinsEvenStandingStill) {
     OpenWith(duel.kind, duel.distance);
     Seconds(1.5f);
     const float seconds = ShootDown(duel.name, duel.height);
-    EXPECT_THAT(seconds, AllOf(Ge(10), Le(25)));
+    EXPECT_THAT(seconds, AllOf(Ge(9), Le(20))) << "with a flawless aim";
     EXPECT_THAT(DamageTaken(), AllOf(Ge(10), Le(90)));
     EXPECT_GE(Cubes(), duel.leastCubes);
     Seconds(3);
