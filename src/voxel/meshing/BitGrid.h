@@ -1,0 +1,63 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "voxel/meshing/ChunkVoxels.h"
+
+namespace Kubrix {
+
+/// One bit for each position of a grid, in rows along x, so that 64 neighbours are compared in one operation.
+class BitGrid {
+public:
+    using Word = std::uint64_t;
+    static constexpr unsigned kWordBits = 64;
+
+    /// Every row ends in a spare word, so that a `Run` may reach past its end.
+    explicit BitGrid(KubrixPoint size)
+        : rows_(size.Y), rowWords_(size.X / kWordBits + 2), words_(std::size_t(rowWords_) * size.Y * size.Z) {}
+
+    /// Sets the bits of `run` from `p` on; they must not cross a multiple of 64.
+    void Set(KubrixPoint p, Word run = 1) { words_[WordOf(p)] |= run << p.X % kWordBits; }
+
+    /// The bit at `p` and the 63 after it.
+    Word Run(KubrixPoint p) const {
+        const Word* word = &words_[WordOf(p)];
+        const unsigned shift = p.X % kWordBits;
+        return word[0] >> shift | word[1] << 1 << (kWordBits - 1 - shift);
+    }
+
+private:
+    std::size_t WordOf(KubrixPoint p) const { return std::size_t(p.Z * rows_ + p.Y) * rowWords_ + p.X / kWordBits; }
+
+    int rows_;
+    unsigned rowWords_;
+    std::vector<Word> words_;
+};
+
+/// Visits, in rising order, each x below `length` whose bit is set; `runAt(x)` gives the 64 bits from x on.
+template <class RunAt, class Visit>
+void ForEachBit(int length, RunAt runAt, Visit visit) {
+    for (int start = 0; start < length; start += BitGrid::kWordBits) {
+        for (BitGrid::Word run = runAt(start); run != 0; run &= run - 1) {
+            const int x = start + std::countr_zero(run);
+            if (x >= length) return;
+            visit(x);
+        }
+    }
+}
+
+/// Which voxels of a chunk and of its border are active.
+class Occupancy {
+public:
+    /// Voxels below `first` on any axis count as empty.
+    explicit Occupancy(const ChunkVoxels& voxels, KubrixPoint first = {-1, -1, -1});
+
+    BitGrid::Word Run(KubrixPoint p) const { return bits_.Run(p + kOneVoxel); }
+
+private:
+    BitGrid bits_;
+};
+
+}  // namespace Kubrix

@@ -1,0 +1,241 @@
+// The greedy and the culled mesher. Both find the visible faces in rows of occupancy bits, so that their work
+// grows with a chunk's surface rather than with its volume.
+
+#include <bit>
+
+#include "voxel/meshing/BitGrid.h"
+#include "voxel/meshing/MeshGenerator.h"
+
+namespace Kubrix::MeshGenerator {
+namespace {
+
+/// A direction that faces look in: along axis `d`, with `u` and `v` spanning their plane.
+struct Side {
+    int d;
+    bool back;
+    int u = (d + 1) % 3;
+    int v = (d + 2) % 3;
+
+    constexpr KubrixPoint Normal() const { return KubrixPoint::Along(d, back ? -1 : 1); }
+    /// A position as (u, v, d), and back again.
+    constexpr KubrixPoint ToPlane(KubrixPoint p) const { return {p[u], p[v], p[d]}; }
+    constexpr KubrixPoint FromPlane(KubrixPoint p) const { return {p[2 - d], p[(3 - d) % 3], p[(4 - d) % 3]}; }
+};
+
+constexpr Side kWest{0, true}, kBottom{1, true}, kSouth{2, true};
+constexpr Side kEast{0, false}, kTop{1, false}, kNorth{2, false};
+
+/// The corners of a face, as flags in the order of a quad's vertices. The top has the smaller v, the left the smaller u.
+enum Corners : unsigned { TopLeft = 1, BottomLeft = 2, TopRight = 4, BottomRight = 8 };
+
+/// All that decides how a face looks: equal ones may merge.
+class VoxelFace {
+public:
+    /// No face.
+    VoxelFace() = default;
+    VoxelFace(Color32 color, unsigned shadedCorners)
+        : bits_(std::bit_cast<std::uint32_t>(color) | std::uint64_t{kPresent | shadedCorners} << 32) {}
+
+    bool Active() const { return bits_ != 0; }
+    Color32 Color() const { return std::bit_cast<Color32>(static_cast<std::uint32_t>(bits_)); }
+    unsigned VertShade() const { return bits_ >> 32 & ~kPresent; }
+    bool operator==(const VoxelFace&) const = default;
+
+private:
+    static constexpr unsigned kPresent = 16;
+    std::uint64_t bits_ = 0;
+};
+
+template <Side side>
+BitGrid::Word VisibleFaces(const Occupancy& solid, KubrixPoint from) {
+    return solid.Run(from) & ~solid.Run(from + side.Normal());
+}
+
+/// A corner is shaded when any of the three voxels that touch it in the layer in front of the face is active.
+template <Side side>
+VoxelFace GetVoxelFace(const ChunkVoxels& voxels, KubrixPoint p, const MeshSettings& settings) {
+    const Voxel& voxel = voxels[p];
+    if (!(settings.selfShadeIntensity > 0)) return {voxel.Color, 0};
+
+    const Voxel* front = &voxel + voxels.Stride(side.Normal());
+    const int u = voxels.Stride(KubrixPoint::Along(side.u)), v = voxels.Stride(KubrixPoint::Along(side.v));
+    const auto shades = [&](int step, unsigned corners) { return front[step].Active() * corners; };
+    return {voxel.Color, shades(-u, TopLeft | BottomLeft) | shades(u, TopRight | BottomRight) |
+                             shades(-v, TopLeft | TopRight) | shades(v, BottomLeft | BottomRight) |
+                             shades(-u - v, TopLeft) | shades(u - v, TopRight) | shades(v - u, BottomLeft) |
+                             shades(u + v, BottomRight)};
+}
+
+/// Chooses the diagonal that keeps a lone shaded, or a lone bright, corner inside one triangle.
+constexpr bool CutsFromOneToTwo(unsigned shaded) {
+    constexpr unsigned kAll = TopLeft | TopRight | BottomLeft | BottomRight;
+    return shaded == TopLeft || shaded == BottomRight || shaded == (kAll & ~TopLeft) || shaded == (kAll & ~BottomRight);
+}
+
+/// Makes room for `count` more elements, and returns the first of them.
+template <class T>
+T* Extend(std::vector<T>& buffer, std::size_t count) {
+    buffer.resize(buffer.size() + count);
+    return buffer.data() + buffer.size() - count;
+}
+
+/// `width` by `height` equal faces, the first of which belongs to the voxel at `origin`.
+struct Quad {
+    Side side;
+    KubrixPoint origin;
+    int width, height;
+    VoxelFace face;
+};
+
+void WriteVertices(Vec3* vertices, const Quad& quad, const MeshSettings& settings) {
+    const Side& side = quad.side;
+    const KubrixPoint origin = quad.origin + KubrixPoint::Along(side.d, side.back ? 0 : 1);
+    const float overlap = std::max(settings.overlapAmount, 0.f);
+    const Vec3 start = origin.ToVector3() * settings.voxelSize;
+    const float left = start[side.u] - overlap, top = start[side.v] - overlap;
+    const float right = static_cast<float>(origin[side.u] + quad.width) * settings.voxelSize + overlap;
+    const float bottom = static_cast<float>(origin[side.v] + quad.height) * settings.voxelSize + overlap;
+    for (int corner = 0; corner < 4; ++corner) {
+        Vec3& vertex = vertices[corner];
+        vertex[side.d] = start[side.d];
+        vertex[side.u] = corner & 2 ? right : left;
+        vertex[side.v] = corner & 1 ? bottom : top;
+    }
+}
+
+void WriteColors(Color32* colors, VoxelFace face, const MeshSettings& settings) {
+    std::array<Color32, 2> shades{face.Color()};
+    if (face.VertShade() != 0) {
+        const Color plain = ToColor(face.Color());
+        shades[1] = TruncateToColor32((plain * (1 - settings.selfShadeIntensity)).WithAlpha(plain.a));
+    }
+    for (int corner = 0; corner < 4; ++corner) colors[corner] = shades[face.VertShade() >> corner & 1];
+}
+
+void WriteIndexes(int* indexes, int firstVertex, const Quad& quad) {
+    // By the cut, and then front or back.
+    static constexpr int kTriangles[2][2][6] = {{{3, 1, 0, 0, 2, 3}, {3, 2, 0, 0, 1, 3}},
+                                                {{2, 3, 1, 1, 0, 2}, {2, 0, 1, 1, 3, 2}}};
+    for (int corner : kTriangles[CutsFromOneToTwo(quad.face.VertShade())][quad.side.back]) *indexes++ = firstVertex + corner;
+}
+
+void AddQuads(MeshBuffers& mesh, const std::vector<Quad>& quads, const MeshSettings& settings) {
+    static constexpr std::array<Vec2, 4> kUvs{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+    const int firstVertex = static_cast<int>(mesh.vertices.size());
+    Vec3* vertices = Extend(mesh.vertices, 4 * quads.size());
+    Vec2* uvs = Extend(mesh.uvs, 4 * quads.size());
+    Color32* colors = Extend(mesh.colors, 4 * quads.size());
+    int* indexes = Extend(mesh.indexes, 6 * quads.size());
+    for (int i = 0; i < std::ssize(quads); ++i) {
+        WriteVertices(vertices + 4 * i, quads[i], settings);
+        std::ranges::copy(kUvs, uvs + 4 * i);
+        WriteColors(colors + 4 * i, quads[i].face, settings);
+        WriteIndexes(indexes + 6 * i, firstVertex + 4 * i, quads[i]);
+    }
+}
+
+/// The faces of one plane that no rectangle has taken yet.
+class Mask {
+public:
+    /// A spare column and row stay empty, and so stop every rectangle.
+    Mask(int width, int height) : stride_(width + 1), cells_(std::size_t(stride_) * (height + 1)) {}
+
+    VoxelFace& At(KubrixPoint cell) { return cells_[cell.Y * stride_ + cell.X]; }
+
+    /// Removes the longest run of equal faces that starts at `cell`, and as many equal runs above it as there are.
+    /// Returns their width and height.
+    std::pair<int, int> TakeRectangle(KubrixPoint cell) {
+        VoxelFace* row = &At(cell);
+        const auto matches = [face = *row](VoxelFace other) { return other == face; };
+        int width = 1, height = 0;
+        while (matches(row[width])) ++width;
+        do {
+            std::fill_n(row, width, VoxelFace());
+            row += stride_;
+            ++height;
+        } while (std::all_of(row, row + width, matches));
+        return {width, height};
+    }
+
+private:
+    int stride_;
+    std::vector<VoxelFace> cells_;
+};
+
+/// The visible faces of one side, turned into (u, v, d) so that they can be read plane by plane.
+template <Side side>
+BitGrid FacesByPlane(const Occupancy& solid, KubrixPoint size) {
+    BitGrid faces(side.ToPlane(size));
+    for (int z = 0; z < size.Z; ++z) {
+        for (int y = 0; y < size.Y; ++y) {
+            ForEachBit(size.X, [&](int x) { return VisibleFaces<side>(solid, {x, y, z}); },
+                       [&](int x) { faces.Set(side.ToPlane({x, y, z})); });
+        }
+    }
+    return faces;
+}
+
+template <Side side>
+void MergeFaces(MeshBuffers& mesh, const ChunkVoxels& voxels, const Occupancy& solid, const MeshSettings& settings) {
+    const BitGrid faces = FacesByPlane<side>(solid, voxels.Size());
+    const KubrixPoint size = side.ToPlane(voxels.Size());
+    Mask mask(size.X, size.Y);
+    std::vector<KubrixPoint> cells;
+    std::vector<Quad> quads;
+    for (int d = 0; d < size.Z; ++d) {
+        cells.clear();
+        for (int v = 0; v < size.Y; ++v) {
+            ForEachBit(size.X, [&](int u) { return faces.Run({u, v, d}); }, [&](int u) { cells.push_back({u, v, d}); });
+        }
+        for (KubrixPoint cell : cells) mask.At(cell) = GetVoxelFace<side>(voxels, side.FromPlane(cell), settings);
+
+        quads.clear();
+        for (KubrixPoint cell : cells) {
+            const VoxelFace face = mask.At(cell);
+            if (!face.Active()) continue;
+            const auto [width, height] = mask.TakeRectangle(cell);
+            quads.push_back({side, side.FromPlane(cell), width, height, face});
+        }
+        AddQuads(mesh, quads, settings);
+    }
+}
+
+template <Side... sides>
+void MeshSideBySide(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSettings& settings) {
+    const Occupancy solid(voxels);
+    (MergeFaces<sides>(mesh, voxels, solid, settings), ...);
+}
+
+template <Side side>
+void AddFaceIfVisible(std::vector<Quad>& quads, const ChunkVoxels& voxels, KubrixPoint p, const MeshSettings& settings) {
+    if (!voxels[p + side.Normal()].Active()) quads.push_back({side, p, 1, 1, GetVoxelFace<side>(voxels, p, settings)});
+}
+
+template <Side... sides>
+void MeshVoxelByVoxel(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSettings& settings) {
+    const Occupancy solid(voxels);
+    const KubrixPoint size = voxels.Size();
+    std::vector<Quad> quads;
+    for (int z = 0; z < size.Z; ++z) {
+        quads.clear();
+        for (int y = 0; y < size.Y; ++y) {
+            ForEachBit(size.X, [&](int x) { return (VisibleFaces<sides>(solid, {x, y, z}) | ...); },
+                       [&](int x) { (AddFaceIfVisible<sides>(quads, voxels, {x, y, z}, settings), ...); });
+        }
+        AddQuads(mesh, quads, settings);
+    }
+}
+
+}  // namespace
+
+void GenerateGreedy(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSettings& settings) {
+    mesh.Clear();
+    MeshSideBySide<kWest, kBottom, kSouth, kEast, kTop, kNorth>(mesh, voxels, settings);
+}
+
+void GenerateCulled(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSettings& settings) {
+    mesh.Clear();
+    MeshVoxelByVoxel<kSouth, kNorth, kEast, kWest, kTop, kBottom>(mesh, voxels, settings);
+}
+
+}  // namespace Kubrix::MeshGenerator
