@@ -83,7 +83,8 @@ void RandomDeformer::OnFrame() {
     const auto [low, high] = ConstrainToBox ? ConstrainBox : KubrixBox({}, voxelObject_->Size());
     const VoxelState state = AddVoxels ? VoxelState::Active : VoxelState::Hidden;
     for (int i = 0; i < NumVoxels; ++i) {
-        const KubrixPoint position{Random().Int(low.X, high.X), Random().Int(low.Y, high.Y), Random().Int(low.Z, high.Z)};
+        const KubrixPoint position{Random().Int(low.X, high.X), Random().Int(low.Y, high.Y),
+                                   Random().Int(low.Z, high.Z)};
         voxelObject_->SetVoxelAtArrayPosition(position, {state, 0, RandomVoxelColor()});
     }
 }

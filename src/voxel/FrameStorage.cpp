@@ -23,7 +23,9 @@ void Require(bool succeeded, const z_stream& stream) {
 
 std::string Deflate(const Bytes& payload) {
     z_stream stream{.next_in = payload.data(), .avail_in = static_cast<uInt>(payload.size())};
-    Require(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, kMemoryLevel, Z_DEFAULT_STRATEGY) == Z_OK, stream);
+    Require(
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, kMemoryLevel, Z_DEFAULT_STRATEGY) == Z_OK,
+        stream);
     const StreamCloser closer(&stream, deflateEnd);
 
     std::string compressed(deflateBound(&stream, stream.avail_in), '\0');

@@ -15,7 +15,8 @@ std::string_view KeyOf(std::string_view name) {
 
 }  // namespace
 
-REFLECT(MultiPartVolume, CONFIGURED(XSize, YSize, ZSize, Pivot), OPERATIONS(GetPartReferences, RepositionParts, SetPivotToCenter));
+REFLECT(MultiPartVolume, CONFIGURED(XSize, YSize, ZSize, Pivot),
+        OPERATIONS(GetPartReferences, RepositionParts, SetPivotToCenter));
 
 Handle<Volume> MultiPartVolume::Part(KubrixPoint cell) const {
     const auto found = std::ranges::find(volumes_, cell, [](const auto& part) { return part.first; });

@@ -76,16 +76,24 @@ public:
     void MoveFrameLeft() { SwapFrameWith(CurrentFrame - 1); }
     void MoveFrameRight() { SwapFrameWith(CurrentFrame + 1); }
 
-    std::optional<Voxel> GetVoxelAtArrayPosition(KubrixPoint p) const { return GetCurrentFrame().GetVoxelAtArrayPosition(p); }
+    std::optional<Voxel> GetVoxelAtArrayPosition(KubrixPoint p) const {
+        return GetCurrentFrame().GetVoxelAtArrayPosition(p);
+    }
     std::optional<Voxel> GetVoxelAtWorldPosition(Vec3 p) const { return GetCurrentFrame().GetVoxelAtWorldPosition(p); }
-    bool IsSolidAt(Vec3 worldPosition) const { return GetVoxelAtWorldPosition(worldPosition).value_or(Voxel()).Active(); }
+    bool IsSolidAt(Vec3 worldPosition) const {
+        return GetVoxelAtWorldPosition(worldPosition).value_or(Voxel()).Active();
+    }
     Vec3 GetVoxelPosition(Vec3 p) const { return GetCurrentFrame().GetVoxelPosition(p); }
     KubrixPoint GetVoxelArrayPosition(Vec3 p) const { return GetCurrentFrame().GetVoxelArrayPosition(p); }
     Vec3 GetVoxelWorldPosition(KubrixPoint p) const { return GetCurrentFrame().GetVoxelWorldPosition(p); }
     void SetVoxelAtArrayPosition(KubrixPoint p, Voxel voxel) { GetCurrentFrame().SetVoxelAtArrayPosition(p, voxel); }
-    void SetVoxelStateAtArrayPosition(KubrixPoint p, VoxelState state) { GetCurrentFrame().SetVoxelStateAtArrayPosition(p, state); }
+    void SetVoxelStateAtArrayPosition(KubrixPoint p, VoxelState state) {
+        GetCurrentFrame().SetVoxelStateAtArrayPosition(p, state);
+    }
     Vec3 SetVoxelAtWorldPosition(Vec3 p, Voxel voxel) { return GetCurrentFrame().SetVoxelAtWorldPosition(p, voxel); }
-    Vec3 SetVoxelStateAtWorldPosition(Vec3 p, VoxelState state) { return GetCurrentFrame().SetVoxelStateAtWorldPosition(p, state); }
+    Vec3 SetVoxelStateAtWorldPosition(Vec3 p, VoxelState state) {
+        return GetCurrentFrame().SetVoxelStateAtWorldPosition(p, state);
+    }
     void UpdateChunks(bool immediate) { GetCurrentFrame().UpdateChunks(immediate); }
     void UpdateAllChunks() { GetCurrentFrame().UpdateAllChunks(); }
     void UpdateAllChunksNextFrame() { GetCurrentFrame().UpdateAllChunksNextFrame(); }

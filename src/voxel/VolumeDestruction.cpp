@@ -51,7 +51,9 @@ Batch Volume::Explode(Vec3 position, float explosionRadius, int valueFilter, Exp
     const VoxelGrid& voxels = frame.Voxels();
     const Color tint = Tint();
     const Vec3 center = transform().InverseTransformPoint(position + transform().Rotation() * Pivot);
-    const auto along = [&](int axis) { return SamplesAlong(center[axis], explosionRadius, VoxelSize, voxels.Size()[axis]); };
+    const auto along = [&](int axis) {
+        return SamplesAlong(center[axis], explosionRadius, VoxelSize, voxels.Size()[axis]);
+    };
     const std::vector<Sample> xs = along(0), ys = along(1), zs = along(2);
 
     for (const Sample& x : xs) {

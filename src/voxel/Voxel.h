@@ -40,7 +40,9 @@ struct Voxel {
 
 /// Voxel colours are cut off, where `ToColor32` would round.
 constexpr Color32 TruncateToColor32(Color color) {
-    constexpr auto byte = [](float channel) { return static_cast<std::uint8_t>(channel > 0 ? Clamp01(channel) * 255 : 0); };
+    constexpr auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(channel > 0 ? Clamp01(channel) * 255 : 0);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

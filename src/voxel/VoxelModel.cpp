@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "engine/base/Text.h"
-#include "engine/content/Optional.h"
 #include "engine/content/Node.h"
+#include "engine/content/Optional.h"
 #include "engine/math/Random.h"
 
 namespace Kubrix {
@@ -50,7 +50,10 @@ const std::map<std::string, Outline> kOutlines = {
     {"ball", [](Vec3 p) { return Length(p) <= 1; }},
     {"drum", [](Vec3 p) { return Length(Flat(p)) <= 1; }},
     {"cone", [](Vec3 p) { return Length(Flat(p)) <= (1 - p.y) / 2; }},
-    {"crag", [](Vec3 p) { return Length(Flat(p)) <= (1 + p.y) / 2 * (1 - (1 - p.y) * (Noise(3 * p.x + 9, 3 * p.z + 9) - 0.7f)); }},
+    {"crag",
+     [](Vec3 p) {
+         return Length(Flat(p)) <= (1 + p.y) / 2 * (1 - (1 - p.y) * (Noise(3 * p.x + 9, 3 * p.z + 9) - 0.7f));
+     }},
 };
 
 int ReadCoordinate(const Node& node) {
@@ -116,7 +119,8 @@ private:
     }
 
     static void Fill(VoxelGrid& grid, KubrixPoint first, KubrixPoint size, const Paint& paint) {
-        ForEachPoint(Max(first, {}), Min(first + size, grid.Size()) - kOneVoxel, [&](KubrixPoint p) { grid[p] = paint.At(p); });
+        ForEachPoint(Max(first, {}), Min(first + size, grid.Size()) - kOneVoxel,
+                     [&](KubrixPoint p) { grid[p] = paint.At(p); });
     }
 
     static KubrixPoint PointOr(const Node& node, KubrixPoint ifAbsent) {

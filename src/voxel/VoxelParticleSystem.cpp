@@ -26,7 +26,8 @@ void VoxelParticleSystem::SpawnBatch(const Batch& batch, VelocityFunction veloci
     const std::size_t step = most == 0 ? 1 : std::max<std::size_t>(batch.Voxels.size() / most, 1);
     for (std::size_t i = 0; i < batch.Voxels.size(); i += step) {
         const BatchVoxel& entry = batch.Voxels[i];
-        SpawnSingle(entry.WorldPosition, entry.Voxel, batch.VoxelObject->VoxelSize, velocityFunction(entry.WorldPosition));
+        SpawnSingle(entry.WorldPosition, entry.Voxel, batch.VoxelObject->VoxelSize,
+                    velocityFunction(entry.WorldPosition));
     }
 }
 

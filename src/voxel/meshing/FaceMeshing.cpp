@@ -25,7 +25,8 @@ struct Side {
 constexpr Side kWest{0, true}, kBottom{1, true}, kSouth{2, true};
 constexpr Side kEast{0, false}, kTop{1, false}, kNorth{2, false};
 
-/// The corners of a face, as flags in the order of a quad's vertices. The top has the smaller v, the left the smaller u.
+/// The corners of a face, as flags in the order of a quad's vertices. The top has the smaller v, the left the smaller
+/// u.
 enum Corners : unsigned { TopLeft = 1, BottomLeft = 2, TopRight = 4, BottomRight = 8 };
 
 /// All that decides how a face looks: equal ones may merge.
@@ -116,7 +117,8 @@ void WriteIndexes(int* indexes, int firstVertex, const Quad& quad) {
     // By the cut, and then front or back.
     static constexpr int kTriangles[2][2][6] = {{{3, 1, 0, 0, 2, 3}, {3, 2, 0, 0, 1, 3}},
                                                 {{2, 3, 1, 1, 0, 2}, {2, 0, 1, 1, 3, 2}}};
-    for (int corner : kTriangles[CutsFromOneToTwo(quad.face.VertShade())][quad.side.back]) *indexes++ = firstVertex + corner;
+    for (int corner : kTriangles[CutsFromOneToTwo(quad.face.VertShade())][quad.side.back])
+        *indexes++ = firstVertex + corner;
 }
 
 void AddQuads(MeshBuffers& mesh, const std::vector<Quad>& quads, const MeshSettings& settings) {
@@ -168,8 +170,14 @@ BitGrid FacesByPlane(const Occupancy& solid, KubrixPoint size) {
     BitGrid faces(side.ToPlane(size));
     for (int z = 0; z < size.Z; ++z) {
         for (int y = 0; y < size.Y; ++y) {
-            ForEachBit(size.X, [&](int x) { return VisibleFaces<side>(solid, {x, y, z}); },
-                       [&](int x) { faces.Set(side.ToPlane({x, y, z})); });
+            ForEachBit(
+                size.X,
+                [&](int x) {
+                    return VisibleFaces<side>(solid, {x, y, z});
+                },
+                [&](int x) {
+                    faces.Set(side.ToPlane({x, y, z}));
+                });
         }
     }
     return faces;
@@ -185,7 +193,14 @@ void MergeFaces(MeshBuffers& mesh, const ChunkVoxels& voxels, const Occupancy& s
     for (int d = 0; d < size.Z; ++d) {
         cells.clear();
         for (int v = 0; v < size.Y; ++v) {
-            ForEachBit(size.X, [&](int u) { return faces.Run({u, v, d}); }, [&](int u) { cells.push_back({u, v, d}); });
+            ForEachBit(
+                size.X,
+                [&](int u) {
+                    return faces.Run({u, v, d});
+                },
+                [&](int u) {
+                    cells.push_back({u, v, d});
+                });
         }
         for (KubrixPoint cell : cells) mask.At(cell) = GetVoxelFace<side>(voxels, side.FromPlane(cell), settings);
 
@@ -207,7 +222,8 @@ void MeshSideBySide(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSett
 }
 
 template <Side side>
-void AddFaceIfVisible(std::vector<Quad>& quads, const ChunkVoxels& voxels, KubrixPoint p, const MeshSettings& settings) {
+void AddFaceIfVisible(std::vector<Quad>& quads, const ChunkVoxels& voxels, KubrixPoint p,
+                      const MeshSettings& settings) {
     if (!voxels[p + side.Normal()].Active()) quads.push_back({side, p, 1, 1, GetVoxelFace<side>(voxels, p, settings)});
 }
 
@@ -219,8 +235,14 @@ void MeshVoxelByVoxel(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSe
     for (int z = 0; z < size.Z; ++z) {
         quads.clear();
         for (int y = 0; y < size.Y; ++y) {
-            ForEachBit(size.X, [&](int x) { return (VisibleFaces<sides>(solid, {x, y, z}) | ...); },
-                       [&](int x) { (AddFaceIfVisible<sides>(quads, voxels, {x, y, z}, settings), ...); });
+            ForEachBit(
+                size.X,
+                [&](int x) {
+                    return (VisibleFaces<sides>(solid, {x, y, z}) | ...);
+                },
+                [&](int x) {
+                    (AddFaceIfVisible<sides>(quads, voxels, {x, y, z}, settings), ...);
+                });
         }
         AddQuads(mesh, quads, settings);
     }

@@ -8,8 +8,10 @@ namespace Kubrix::MeshGenerator {
 namespace {
 
 /// Numbered as the triangle table expects.
-constexpr KubrixPoint kCorners[8] = {{0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {0, 0, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}, {0, 1, 0}};
-constexpr int kEdgeEnds[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+constexpr KubrixPoint kCorners[8] = {{0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {0, 0, 0},
+                                     {0, 1, 1}, {1, 1, 1}, {1, 1, 0}, {0, 1, 0}};
+constexpr int kEdgeEnds[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                  {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
 
 constexpr KubrixPoint VoxelOf(KubrixPoint latticePoint) {
     return latticePoint / KubrixPoint{2, 2, 2};
@@ -33,7 +35,8 @@ unsigned CornerPattern(const Occupancy& solid, KubrixPoint cell) {
 }
 
 Color32 CellColor(const ChunkVoxels& voxels, KubrixPoint cell) {
-    static constexpr KubrixPoint kCandidates[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    static constexpr KubrixPoint kCandidates[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
+                                                  {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
     for (KubrixPoint step : kCandidates) {
         if (const Voxel& voxel = voxels[VoxelOf(cell) + step]; voxel.Active()) return voxel.Color;
     }
@@ -48,7 +51,8 @@ void AddCell(MeshBuffers& mesh, const ChunkVoxels& voxels, KubrixPoint cell, uns
     for (char edge : edges) {
         // Nothing is interpolated: the vertex is the edge's empty end.
         const auto [first, second] = kEdgeEnds[EdgeNamed(edge)];
-        mesh.vertices.push_back((cell + kCorners[pattern >> first & 1 ? second : first]).ToVector3() * voxelSize * 0.5f);
+        mesh.vertices.push_back((cell + kCorners[pattern >> first & 1 ? second : first]).ToVector3() * voxelSize *
+                                0.5f);
         mesh.colors.push_back(color);
     }
 }
@@ -67,7 +71,8 @@ void GenerateMarching(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSe
                     AddCell(mesh, voxels, cell, CornerPattern(solid, cell), settings.voxelSize);
                 }
             };
-            ForEachBit(size.X, [&](int x) { return SurfaceRun(solid, x, j, k); }, addCells);
+            ForEachBit(
+                size.X, [&](int x) { return SurfaceRun(solid, x, j, k); }, addCells);
         }
     }
 
