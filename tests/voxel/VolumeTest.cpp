@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/content/Node.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/reflect/Reflect.h"
