@@ -1,0 +1,69 @@
+#include "brawler/ControlsAnimListUI.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Gui.h"
+
+namespace quarry {
+
+REFLECT(ClipList, CONFIGURED(label, parameter, clips));
+REFLECT(ClipSet, CONFIGURED(label, toolbarWidth, lists));
+REFLECT(ControlsAnimListUI, CONFIGURED(character, characterMarker, sets),
+        STATE(mainToolbar, subsetToolbar, scrollViewVector), OPERATIONS(ResetPosition));
+
+namespace {
+
+constexpr std::string_view kIdle = "Base Layer.Idle";
+constexpr int kNoClip = -1;
+constexpr float kRowHeight = 20;
+
+/// Draws a row of the entries' labels and returns the chosen entry, or null when `chosen` names none.
+template <class Entry>
+const Entry* Choose(const Rect& rect, int& chosen, const std::vector<Entry>& entries) {
+    std::vector<std::string> labels;
+    for (const Entry& entry : entries) labels.push_back(entry.label);
+    chosen = Gui::Toolbar(rect, chosen, labels);
+    return chosen >= 0 && chosen < std::ssize(entries) ? &entries[chosen] : nullptr;
+}
+
+}  // namespace
+
+void ControlsAnimListUI::OnCreate() {
+    animController_ = character->Get<Animator>();
+}
+
+void ControlsAnimListUI::OnImmediateDraw() {
+    const ClipSet* set = Choose({10, 10, 400, kRowHeight}, mainToolbar, sets);
+    if (!set) return;
+    const ClipList* list = Choose({10, 30, set->toolbarWidth, kRowHeight}, subsetToolbar, set->lists);
+    if (!list) return;
+    scrollViewVector = Gui::ScrollView({10, 50, 350, 500}, scrollViewVector, {330, 1400}, [&] { DrawClips(*list); });
+}
+
+void ControlsAnimListUI::DrawClips(const ClipList& list) {
+    for (int i = 0; i < std::ssize(list.clips); ++i) {
+        if (Gui::Button({10, kRowHeight * i, 300, kRowHeight}, list.clips[i])) {
+            animController_->SetInteger(list.parameter, i + 1);
+        }
+    }
+}
+
+void ControlsAnimListUI::OnPhysicsStep() {
+    if (std::exchange(isResettingPosition_, false)) {
+        const Transform& marker = characterMarker->transform();
+        character->transform().SetPose(marker.Position(), marker.Rotation());
+    }
+    if (animController_->NextState().IsName(kIdle)) ClearRequests();
+
+    const bool idle = animController_->CurrentState().IsName(kIdle);
+    if (idle) animController_->SetBool("Idle", false);
+    if (idle && !wasIdle_) ResetPosition();
+    wasIdle_ = idle;
+}
+
+void ControlsAnimListUI::ClearRequests() {
+    for (const ClipSet& set : sets) {
+        for (const ClipList& list : set.lists) animController_->SetInteger(list.parameter, kNoClip);
+    }
+}
+
+}  // namespace quarry
