@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Text.h"
+#include "level/NewRadarScript.h"
 
 namespace quarry {
 namespace {
@@ -14,7 +15,7 @@ float WidthRatio() {
 
 }  // namespace
 
-REFLECT(TextScalingScript, CONFIGURED(texts));
+REFLECT(TextScalingScript, CONFIGURED(texts, m_RadarDistance));
 
 int ScaleToScreenWidth(int size) {
     return size * TruncateToInt(WidthRatio() * 10) / 10;
@@ -23,6 +24,7 @@ int ScaleToScreenWidth(int size) {
 void TextScalingScript::OnStart() {
     Log::Info("{} FIX", RealText(WidthRatio()));
     for (const auto& text : texts) text->fontSize = ScaleToScreenWidth(text->fontSize);
+    if (m_RadarDistance) m_RadarDistance->ScaleRangeToScreen();
 }
 
 }  // namespace quarry

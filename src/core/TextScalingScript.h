@@ -4,6 +4,7 @@
 
 namespace quarry {
 
+class NewRadarScript;
 class Text;
 
 /// Scales a size that was chosen for a screen 414 pixels wide to this one, in whole tenths.
@@ -13,6 +14,8 @@ int ScaleToScreenWidth(int size);
 class TextScalingScript : public Behaviour {
 public:
     std::vector<Handle<Text>> texts;
+    /// Optional: its range is scaled too.
+    Handle<NewRadarScript> m_RadarDistance;
 
 private:
     void OnStart() override;

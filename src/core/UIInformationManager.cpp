@@ -3,12 +3,14 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "level/EnemyCounter.h"
 
 namespace quarry {
 
-REFLECT(UIInformationManager, CONFIGURED(m_LevelText, m_TimerText, m_EnemyText, m_KilledEnemyText, m_HealthText,
-                                         m_AmmoText, m_ArmorText, m_LevelCompleteEnemyText, m_LevelCompleteTimerText,
-                                         m_LevelCompletedInTimeText, m_LevelCompleteWeaponText, SkipTutorialButton));
+REFLECT(UIInformationManager,
+        CONFIGURED(m_LevelText, m_TimerText, m_EnemyText, m_KilledEnemyText, m_HealthText, m_AmmoText, m_ArmorText,
+                   m_LevelCompleteEnemyText, m_LevelCompleteTimerText, m_LevelCompletedInTimeText,
+                   m_LevelCompleteWeaponText, m_CongratsWeaponImage, SkipTutorialButton));
 
 void UIInformationManager::OnCreate() {
     if (!instance_) instance_ = this;

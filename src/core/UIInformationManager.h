@@ -5,6 +5,7 @@
 namespace quarry {
 
 class Text;
+class WeaponImageSwap;
 
 /// Holds the labels of the HUD and of the level-complete panel for those who write them.
 class UIInformationManager : public Behaviour {
@@ -21,6 +22,7 @@ public:
     Handle<Text> m_LevelCompleteTimerText;
     Handle<Text> m_LevelCompletedInTimeText;
     Handle<Text> m_LevelCompleteWeaponText;
+    Handle<WeaponImageSwap> m_CongratsWeaponImage;
 
     /// Hidden by every scene load; the tutorial shows it again.
     Handle<Object> SkipTutorialButton;

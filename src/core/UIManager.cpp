@@ -12,6 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "level/CubeCounters.h"
+#include "level/EarnAmmoScript.h"
+#include "level/SaveLifeScript.h"
+#include "level/UISaveMe.h"
 #include "player/HelpText.h"
 #include "player/Joystick.h"
 #include "services/DevMessage.h"
@@ -33,11 +37,12 @@ REFLECT(UIManager,
         CONFIGURED(m_GamePlayCanvas, m_MenuCanvas, m_PowerUpCanvas, m_LevelCompleteCanvas, gameplay, loader,
                    m_HealthBar, m_AmmoBar, m_StaminaBar, m_ArmorBar, m_MovementSlider, m_CameraSlider,
                    invulnerabilityPanel, ArmorUIBar, ArmorImage, m_GamePlayButtons, nightVisionGoggles,
-                   m_CameraMovement, rateUsGameObject, devMessagePanelScript, noInternetPopUp, pausePanel),
+                   m_CameraMovement, rateUsGameObject, devMessagePanelScript, noInternetPopUp, pausePanel, saveMe,
+                   m_SaveLifeButton, removeAds, m_EarnAmmoButton, m_CubeUIManager),
         STATE(m_TipSlider, m_LoadingText, invulnerabilityCountText, adsCount), OVERLOAD(LoadScene, std::string),
         OPERATIONS(SetHealth, SetArmor, SetAmmo, SetStamina, GetMovementSensitivity, GetCameraSensitivity, CameraChange,
                    MovementChange, InitSensitivity, RestoreDefaults, SetInvulnerabilityPanelStatus,
-                   UpdateInvulnerabilityShieldText, DisableInvulnerabilityPanelEvent, OpenPowerUpScreen));
+                   UpdateInvulnerabilityShieldText, DisableInvulnerabilityPanelEvent, OpenPowerUpScreen, TogglePause));
 
 void UIManager::OnCreate() {
     if (!KeepFirst(instance_, *this)) return;
@@ -113,6 +118,22 @@ void UIManager::ShowGamePlay() {
 void UIManager::OpenPowerUpScreen() {
     m_PowerUpCanvas->SetActive(true);
     if (const auto offer = m_PowerUpCanvas->transform().Child(0)) offer->object().SetActive(true);
+}
+
+void UIManager::OpenRevivePopup() {
+    adsCount = 0;
+    saveMe->object().SetActive(true);
+    if (removeAds) removeAds->object().SetActive(false);
+}
+
+void UIManager::TogglePause() {
+    const Handle<IPopup> top = BackButton::TopPopup();
+    if (!top) {
+        Time::SetScale(0);
+        pausePanel->SetActive(true);
+    } else if (top == pausePanel->Get<IPopup>()) {
+        top->RemovePopup();
+    }
 }
 
 void UIManager::LoadScene(std::string_view name, Callback<> onLoaded) {

@@ -4,12 +4,16 @@
 
 namespace quarry {
 
+class CubePickupUI;
 class DevMessagePanel;
-class Image;
+class EarnAmmoScript;
+class SaveLifeScript;
 class Slider;
 class Text;
 class UIGamePlay;
 class UILoading;
+class UIRemoveAdsGameplay;
+class UISaveMe;
 
 /// The interface that lasts the whole run: it owns the canvases, switches them after each scene load, drives the
 /// HUD's bars, and loads scenes behind the loading popup.
@@ -47,6 +51,11 @@ public:
     Handle<DevMessagePanel> devMessagePanelScript;
     Handle<Object> noInternetPopUp;
     Handle<Object> pausePanel;
+    Handle<UISaveMe> saveMe;
+    Handle<SaveLifeScript> m_SaveLifeButton;
+    Handle<UIRemoveAdsGameplay> removeAds;
+    Handle<EarnAmmoScript> m_EarnAmmoButton;
+    Handle<CubePickupUI> m_CubeUIManager;
 
     /// Videos watched in this level.
     int adsCount = 0;
@@ -77,6 +86,9 @@ public:
     void DisableInvulnerabilityPanelEvent();
 
     void OpenPowerUpScreen();
+    void OpenRevivePopup();
+    /// Stops time and opens the pause popup, or resumes from it. Under any other popup it does nothing.
+    void TogglePause();
     /// Shows the canvases that belong to the active scene; done after every scene load.
     void SwitchCanvases();
 

@@ -6,6 +6,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
 #include "level/CubePickupManager.h"
+#include "level/PointSystemManager.h"
 #include "player/FPSPlayer.h"
 
 namespace quarry {
@@ -46,6 +47,7 @@ void CubePickup::OnFrame() {
 void CubePickup::OnCollect() {
     object().SetActive(false);
     BlockCurrency::Add(1);
+    if (const auto score = Locator::Get<PointSystemManager>()) score->SetEnemyBlockPoints();
     manager->PlaySound();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
+#include "level/PowerUp.h"
 
 namespace quarry {
 
@@ -34,6 +35,7 @@ void UIMenu::OnDisable() {
 void UIMenu::PlayButton() {
     if (Preferences::GetInt(StoredKey::kFirstTimePlaying) != 0) {
         Log::Info("no first time playing");
+        PowerUp::WaitedForPlay();
         Preferences::SetInt(StoredKey::kComesFromMenu, 0);
         SceneManagement::Load(SceneName::kLevelSelect);
     } else {

@@ -3,6 +3,7 @@
 #include "core/Data.h"
 #include "core/LevelLoadFade.h"
 #include "core/Locator.h"
+#include "core/SceneManagement.h"
 #include "core/UIGamePlay.h"
 #include "core/UIInformationManager.h"
 #include "core/UIManager.h"
@@ -11,6 +12,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
 #include "level/PowerUp.h"
+#include "level/TimeManager.h"
 #include "player/CameraKick.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
@@ -70,6 +72,15 @@ void FPSPlayer::OnStart() {
     if (showHelpText) helpGuiObjInstance = CreateDisplay(helpGuiObj);
     StartVitals();
     UpdateReticle(true);
+    StartMissionClock();
+}
+
+void FPSPlayer::StartMissionClock() {
+    const auto missions = TimeManager::Instance();
+    if (!missions || !SceneManagement::IsLevel()) return;
+    const int level = missions->m_LevelIndex = SceneManagement::LevelNumber() - 1;
+    StartClock(missions->MinutesToBeat(level), missions->SecondsToBeat(level));
+    if (const auto label = TimerLabel()) label->text = TimeManager::FormatTimeRequire(level);
 }
 
 void FPSPlayer::OnFrame() {
@@ -115,7 +126,7 @@ Routine FPSPlayer::RunClock() {
         if (!overdue) --secondsLeft_;
 
         if (const auto label = TimerLabel()) {
-            label->text = fmt::format("{}:{:02}", CountingDownMinutes(), CountingDownSeconds());
+            label->text = FormatClock(CountingDownMinutes(), CountingDownSeconds());
             if (overdue) label->color = kRed;
         }
     }
@@ -160,8 +171,12 @@ void FPSPlayer::Restart() {
 
 void FPSPlayer::TogglePause() {
     const float scale = Time::Scale();
+    if (managerUI_) {
+        managerUI_->TogglePause();
+        if (Time::Scale() == scale) return;  // another popup is open
+    }
+    if (scale > 0) pausedTime_ = scale;
     Time::SetScale(scale > 0 ? 0 : pausedTime_);
-    pausedTime_ = scale;
 }
 
 void FPSPlayer::UpdateBulletTime() {

@@ -158,6 +158,7 @@ private:
     bool SufferNeed(float points, NeedTimes& times, float interval, float healthChange);
     Routine CountShieldDown(int seconds);
 
+    void StartMissionClock();
     Routine RunClock();
     Routine SlowBriefly();
     void Fade(bool fadeIn);
@@ -187,7 +188,7 @@ private:
 
     int elapsedSeconds_ = 0;
     int secondsLeft_ = 0;
-    float pausedTime_ = 0;
+    float pausedTime_ = 1;
 
     HoldOrToggle zoomInput_;
     float zoomStopTime_ = 0;

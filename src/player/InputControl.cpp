@@ -145,7 +145,9 @@ void InputControl::ReadDirectionKeys() {
 }
 
 void InputControl::ReadTriggers() {
-    fireHold = Input::RawAxis("Xbox R Trigger") > kTriggerPull || Input::Held("Fire");
+    // Without the look area, as on the result screen, a click is meant for a button.
+    const bool pointing = managerUI_ && managerUI_->m_CameraMovement && !managerUI_->m_CameraMovement->Active();
+    fireHold = !pointing && (Input::RawAxis("Xbox R Trigger") > kTriggerPull || Input::Held("Fire"));
     zoomHold = Input::RawAxis("Xbox L Trigger") > kTriggerPull || Input::Held("Zoom");
     useHold = Input::Held("Use");
 }

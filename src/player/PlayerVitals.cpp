@@ -45,6 +45,7 @@ void FPSPlayer::StartVitals() {
 
 void FPSPlayer::ApplyDamage(int damage) {
     if (invencibilityActive) return;
+    if (managerUI_ && hitPoints <= static_cast<float>(damage)) managerUI_->OpenRevivePopup();
     if (!Alive()) return;
 
     const float taken = static_cast<float>(damage) * PowerUp::DamageTakenFactor();

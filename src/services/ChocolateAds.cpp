@@ -3,6 +3,7 @@
 #include "core/UIManager.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Application.h"
+#include "level/UISaveMe.h"
 #include "services/Connectivity.h"
 #include "services/OnlineSettings.h"
 
@@ -21,7 +22,7 @@ RewardedVideo::AppInfo AppInfo() {
 
 void ShowNoInternet(UIManager& shell, RewardPlace place) {
     switch (place) {
-        case RewardPlace::SaveMe: break;
+        case RewardPlace::SaveMe: shell.saveMe->PauseCounter(true); break;
         case RewardPlace::EarnAmmo:
             shell.pausePanel->SetActive(true);
             Time::SetScale(0);

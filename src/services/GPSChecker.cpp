@@ -1,6 +1,8 @@
 #include "services/GPSChecker.h"
 
 #include "engine/reflect/Reflect.h"
+#include "level/EnemyCounter.h"
+#include "level/ResultScreenController.h"
 #include "services/Agreement.h"
 #include "services/AllLeaderboardsManager.h"
 #include "services/ConsentControls.h"
@@ -59,6 +61,7 @@ void GPSChecker::OpenAllLeaderboards() {
 
 void GPSChecker::UpdateResultScreen() {
     HideResultScreenPrompt();
+    if (const auto screen = FindFirst<ResultScreenController>()) screen->UpdateLeaderboard();
     Log::Info("Loggin into the leaderboard-------------------------------");
 }
 
@@ -77,6 +80,7 @@ Routine GPSChecker::ResultScreenCall() {
     GPSWindow->SetActive(false);
     Log::Info("Closing window");
     co_await WaitForRealSeconds(0.1f);
+    if (const auto counter = FindFirst<EnemyCounter>()) counter->StartResultScreen();
 }
 
 }  // namespace quarry

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Locator.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/UIPoitSystemController.h"
 #include "services/Agreement.h"
 #include "services/GPSChecker.h"
 #include "services/LaunchController.h"
@@ -16,7 +18,8 @@ namespace {
 constexpr int kOwnRow = 3;
 
 std::string FinalScoreText() {
-    return "No data";
+    const auto result = Locator::Get<UIPoitSystemController>();
+    return result ? std::to_string(result->Scores[UIPoitSystemController::kFinalScore]) : "No data";
 }
 
 }  // namespace

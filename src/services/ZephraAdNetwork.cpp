@@ -1,12 +1,14 @@
 #include "services/ZephraAdNetwork.h"
 
 #include "engine/online/AdService.h"
+#include "level/GamePauseTool.h"
 #include "services/AdSettings.h"
 
 namespace quarry::ZephraAdNetwork {
 namespace {
 
 void HandleShowResult(AdService::Result result) {
+    GamePauseTool::ResumeTheGame();
     switch (result) {
         case AdService::Result::Failed: return Log::Error("--- ZephraAds: The ad failed to be shown. ---");
         case AdService::Result::Skipped:

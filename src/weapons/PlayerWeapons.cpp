@@ -8,6 +8,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
+#include "level/TimeManager.h"
 #include "player/CameraKick.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
@@ -81,7 +82,7 @@ void PlayerWeapons::CreateOwnedWeapons() {
 Handle<Weapon> PlayerWeapons::AddCopyOf(const Weapon& original) {
     const Handle<Object> copy = Spawn(original.object(), transform());
     copy->SetActive(false);
-    copy->SetName(original.object().Name());
+    copy->SetName(std::string(NameOf(original.id)));
 
     const Handle<Weapon> weapon = copy->Get<Weapon>();
     weapon->unlocked = true;
@@ -106,6 +107,9 @@ void PlayerWeapons::OnStart() {
     activeWeapon = (*this)[WeaponID::Unarmed];
     SelectWeapon(WeaponID::Unarmed);
     UpdateTotalWeapons();
+    if (const auto missions = TimeManager::Instance()) {
+        for (int level = 0; const WeaponID id : UnlockableIDs()) missions->SetWeaponWonID(level++, id);
+    }
 }
 
 void PlayerWeapons::OnFrame() {

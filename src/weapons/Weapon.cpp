@@ -9,10 +9,12 @@
 #include "engine/render/Picture.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
+#include "level/EarnAmmoScript.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
+#include "services/Connectivity.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/WeaponStats.h"
 
@@ -114,6 +116,7 @@ void Weapon::OnPhysicsStep() {
 }
 
 void Weapon::OnFrame() {
+    if (!unarmed) RefillWhenDry();
     if (Time::Scale() <= 0) return;
     firefx_->pitch = otherfx_->pitch = Time::Scale();
     if (unarmed) return;
@@ -125,6 +128,16 @@ void Weapon::OnFrame() {
         if (Time::Now() - shootStartTime > kShootingTime) shooting = false;
     }
     SmoothGunAngles();
+}
+
+void Weapon::RefillWhenDry() const {
+    const auto ui = UIManager::Instance();
+    if (!ui) return;
+    if (bulletsLeft > 0 || ammo > 0 || !InternetPing::Available()) {
+        ui->m_EarnAmmoButton->HideOffer();
+    } else {
+        ui->m_EarnAmmoButton->RewardAmmo();
+    }
 }
 
 void Weapon::ShowAmmo() const {

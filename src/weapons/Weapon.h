@@ -229,6 +229,7 @@ private:
     void PlaySwing(bool right);
 
     void Raise();
+    void RefillWhenDry() const;
     void ReadReloadInput();
     void UpdateReadiness();
     bool ReloadIsInterrupted() const;

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/reflect/Reflect.h"
 #include "level/ExplosiveObject.h"
+#include "level/PointSystemManager.h"
 
 namespace quarry {
 
@@ -55,6 +56,7 @@ void SpiderbotController::Act() {
 
 Routine SpiderbotController::Explode() {
     co_await WaitForSeconds(0.5f);
+    if (PointSystemManager::LevelHasEnded()) co_return;
     Get<ExplosiveObject>()->Explode();
     co_await WaitForSeconds(0.5f);
     HideBody();

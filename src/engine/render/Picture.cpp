@@ -21,6 +21,11 @@ std::map<char, Color32> ReadPalette(const Node& node) {
     return palette;
 }
 
+Color32 Greyed(Color32 color) {
+    const auto level = static_cast<std::uint8_t>((3 * color.r + 6 * color.g + color.b) / 10);
+    return {level, level, level, color.a};
+}
+
 std::vector<std::string> ReadRows(const Node& node, bool mirror) {
     std::vector<std::string> rows;
     for (const std::string& line : Split(Trim(node.Text()), '\n')) {
@@ -65,8 +70,11 @@ Picture::Picture(int width, int height, std::vector<Color32> pixels)
 }
 
 void Picture::Load(const Node& node) {
-    node.AllowOnly({"palette", "rows", "mirror", "border", "smooth"});
-    const std::map<char, Color32> palette = ReadPalette(node["palette"]);
+    node.AllowOnly({"palette", "rows", "mirror", "border", "smooth", "grey"});
+    std::map<char, Color32> palette = ReadPalette(node["palette"]);
+    if (node["grey"] && node["grey"].Flag()) {
+        for (auto& [key, color] : palette) color = Greyed(color);
+    }
     const std::vector<std::string> rows = ReadRows(node.Require("rows"), node["mirror"] && node["mirror"].Flag());
 
     pixels_.clear();

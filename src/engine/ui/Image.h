@@ -23,6 +23,12 @@ public:
     Fill fill = Fill::Horizontal;
     float fillAmount = 1;
 
+    /// Sets the sprite. With none it shows nothing at all, rather than its plain colour.
+    void Show(AssetPtr<Picture> picture) {
+        SetEnabled(picture != nullptr);
+        sprite = std::move(picture);
+    }
+
     void Paint(const Painter& painter) const override;
 };
 

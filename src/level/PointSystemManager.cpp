@@ -1,0 +1,118 @@
+#include "level/PointSystemManager.h"
+
+#include "core/IndexUtility.h"
+#include "core/Locator.h"
+#include "core/SceneManagement.h"
+#include "core/StoredKeys.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/storage/Preferences.h"
+#include "level/DynamicDifficultyManager.h"
+#include "level/ResultScreenController.h"
+#include "player/FPSPlayer.h"
+
+namespace quarry {
+namespace {
+
+/// Of the other parts together, on easy, medium and hard.
+constexpr std::array kDifficultyShare{0.f, 0.25f, 1.f};
+constexpr float kGoldPerPoint = 0.01f;
+
+}  // namespace
+
+REFLECT(PointSystemManager, CONFIGURED(PointsForEnemyBlock, PointsForLevel, resultScreen),
+        STATE(EnemyBlocksCollected, CollectingEnemyBlocks, LevelFinishBonus, TimeCompletionBonus, DifficultyBonus,
+              TotalPoints, Gold, highScore, overallScore, isHighScore, currentLevel, dificultyLevel, levelcomplete,
+              levelEndTriggered),
+        OPERATIONS(StartSystem, SetEnemyBlockPoints, SetTimeBonusPoints, GetHighScore, GetOverallScore, SetHighScore,
+                   SetOverallScore, LevelIsComplete, LoadUIScoreCanvas));
+
+bool PointSystemManager::LevelHasEnded() {
+    const auto score = Locator::Get<PointSystemManager>();
+    return score && score->levelEndTriggered;
+}
+
+int PointSystemManager::GetHighScore() {
+    return Preferences::GetInt(StoredKey::kHighScore);
+}
+
+int PointSystemManager::GetOverallScore() {
+    return Preferences::GetInt(StoredKey::kOverallScore);
+}
+
+void PointSystemManager::SetHighScore(int score) {
+    Preferences::SetInt(StoredKey::kHighScore, score);
+}
+
+void PointSystemManager::SetOverallScore(int score) {
+    Preferences::SetInt(StoredKey::kOverallScore, score);
+}
+
+void PointSystemManager::LoadUIScoreCanvas() {
+    SceneManagement::Load(SceneName::kResultScreen, LoadMode::Additive);
+}
+
+void PointSystemManager::OnCreate() {
+    Locator::Add(this);
+}
+
+void PointSystemManager::StartSystem() {
+    player_ = Locator::Get<FPSPlayer>();
+    dynamicDifficulty_ = DynamicDifficultyManager::Instance();
+    if (!player_ || !dynamicDifficulty_) return;
+
+    GetSavedScores();
+    GetCurrentLevel();
+    SetLevelFinishBonus();
+}
+
+void PointSystemManager::GetSavedScores() {
+    highScore = GetHighScore();
+    overallScore = GetOverallScore();
+}
+
+void PointSystemManager::GetCurrentLevel() {
+    currentLevel = std::max(SceneManagement::LevelNumber(), 0);
+}
+
+void PointSystemManager::SetLevelFinishBonus() {
+    currentLevel = IndexUtility::Clamp(PointsForLevel, currentLevel);
+    LevelFinishBonus = PointsForLevel[currentLevel];
+}
+
+void PointSystemManager::SetEnemyBlockPoints() {
+    ++EnemyBlocksCollected;
+    CollectingEnemyBlocks += PointsForEnemyBlock;
+}
+
+void PointSystemManager::SetTimeBonusPoints() {
+    if (!std::exchange(doItOnce_, false)) return;
+    GetCurrentLevel();
+
+    const auto secondsLeft = static_cast<float>(player_->CountingDownMinutes() * 60 + player_->CountingDownSeconds());
+    TimeCompletionBonus = RoundToInt(secondsLeft / 100 * static_cast<float>(CollectingEnemyBlocks + LevelFinishBonus));
+    SetDifficultyBonus();
+    SetTotalPoints();
+    OpenResultScreen();
+}
+
+void PointSystemManager::SetDifficultyBonus() {
+    dificultyLevel = static_cast<int>(dynamicDifficulty_->GetDifficultyHighlight());
+    const int earned = CollectingEnemyBlocks + LevelFinishBonus + TimeCompletionBonus;
+    DifficultyBonus = TruncateToInt(static_cast<float>(earned) * kDifficultyShare.at(dificultyLevel));
+}
+
+void PointSystemManager::SetTotalPoints() {
+    TotalPoints = CollectingEnemyBlocks + LevelFinishBonus + TimeCompletionBonus + DifficultyBonus;
+    Gold = RoundToInt(static_cast<float>(TotalPoints) * kGoldPerPoint);
+    if (TotalPoints <= highScore) return;
+
+    highScore = TotalPoints;
+    isHighScore = true;
+    SetHighScore(highScore);
+}
+
+void PointSystemManager::OpenResultScreen() const {
+    if (resultScreen) resultScreen->Open();
+}
+
+}  // namespace quarry

@@ -1,0 +1,27 @@
+#include "menus/UIWeaponReward.h"
+
+#include <algorithm>
+
+#include "core/Data.h"
+#include "core/IndexUtility.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Picture.h"
+#include "weapons/PlayerWeaponSettings.h"
+
+namespace quarry {
+
+REFLECT(UIWeaponReward::Element, CONFIGURED(id, sprUnlock, sprLock));
+REFLECT(UIWeaponReward, CONFIGURED(settings, element));
+
+UIWeaponReward::Element UIWeaponReward::GetElement(int level) const {
+    if (IndexUtility::OutOfBounds(settings->unlockables, level)) return {};
+    const auto found = std::ranges::find(element, settings->unlockables[level], &Element::id);
+    return found == element.end() ? Element() : *found;
+}
+
+AssetPtr<Picture> UIWeaponReward::GetSprite(int level) const {
+    const Element pictures = GetElement(level);
+    return Data::WeaponUnlocked(pictures.id) ? pictures.sprUnlock : pictures.sprLock;
+}
+
+}  // namespace quarry

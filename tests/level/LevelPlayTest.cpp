@@ -1,0 +1,182 @@
+#include <map>
+
+#include "core/BlockCurrency.h"
+#include "core/StoredKeys.h"
+#include "enemies/Stats.h"
+#include "enemies/guns/EnemyWeapon.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "level/CubeCounters.h"
+#include "level/DynamicDifficultyManager.h"
+#include "level/EnemyCounter.h"
+#include "level/PointSystemManager.h"
+#include "level/PowerUp.h"
+#include "level/TimeManager.h"
+#include "player/FPSRigidBodyWalker.h"
+#include "player/HealthPickup.h"
+#include "services/BalanceCentral.h"
+#include "services/LeaderboardManager.h"
+#include "support/ScreenTest.h"
+#include "weapons/Pickups.h"
+
+namespace quarry {
+namespace {
+
+class LevelPlayTest : public ScreenTest {
+protected:
+    void OpenLevel(std::string_view name, const std::string& objects) {
+        OpenObjects(R"(
+Kit: {base: level/kit}
+Player start: {base: player/player}
+Ground: {base: blocks/grass, position: [0, -2, 0], scale: [40, 4, 40]}
+)" + objects,
+                    name);
+        Frames(2);
+    }
+
+    static constexpr char kOneEnemy[] = "Enemies: {EnemyManager: {}, children: {Foe: {}}}";
+};
+
+TEST_F(LevelPlayTest, ScoresFollowTheFormulasAndOnlyOnce) {
+    const struct {
+        int difficulty, bonus, total, gold;
+        bool highScore;
+    } cases[] = {
+        {1, 389, 1947, 19, true}, {0, 0, 1558, 16, false}, {1, 389, 1947, 19, false}, {2, 1558, 3116, 31, true}};
+
+    Open("Menu");
+    TimeManager::Instance()->SetMinutes(1, 1);
+    TimeManager::Instance()->SetSeconds(1, 30);
+    for (const auto& expected : cases) {
+        DynamicDifficultyManager::Instance()->DifficultySelected(expected.difficulty);
+        Open("Level2Arena");
+        PointSystemManager& score = *FindFirst<PointSystemManager>();
+        for (int round = 0; round < 2; ++round) {
+            for (int cube = 0; cube < 12; ++cube) score.SetEnemyBlockPoints();
+            score.SetTimeBonusPoints();
+        }
+        EXPECT_EQ(score.TimeCompletionBonus, 738);
+        EXPECT_EQ(score.DifficultyBonus, expected.bonus);
+        EXPECT_EQ(score.TotalPoints, expected.total);
+        EXPECT_EQ(score.Gold, expected.gold);
+        EXPECT_EQ(score.isHighScore, expected.highScore);
+    }
+}
+
+TEST_F(LevelPlayTest, AnExtraLevelKeepsItsOwnProgressAndHasNoBoard) {
+    OpenLevel("Level12", "");
+    EXPECT_EQ(Preferences::GetInt("levelUnlocked13"), 1);
+    EXPECT_EQ(Preferences::GetInt("levelStars12"), 2);
+    EXPECT_FALSE(Preferences::Has("levelStars1"));
+
+    FindFirst<EnemyCounter>()->StartResultScreen();
+    Seconds(0.2f);
+    EXPECT_TRUE(Shown("Level 12 Cleared!"));
+    EXPECT_EQ(Named("Result screen").GetInChildren<LeaderboardManager>(Include::Inactive)->leaderboardID, "");
+}
+
+TEST_F(LevelPlayTest, TheBalanceReachesPickupsEnemiesAndThePlayerBeforeTheyStart) {
+    Open("Menu");
+    Frames(30);
+    BalanceCentral::Instance()->values.levels[2] = {
+        .ammoDrops = -10, .aiDamage = 20, .aiHealthPoints = 25, .healthPacks = 10, .playerSpeed = 10};
+    OpenLevel("Level3", R"(
+Enemies:
+  EnemyManager: {}
+  children: {Foe: {base: enemies/thug, position: [0, 0, 15], Stats: {maxHealth: 150}, EnemyWeapon: {properties: {damage: 12.5}}}}
+Ammo Pickups: {children: {Box: {base: pickups/ammo, position: [5, 0, 0], AmmoPickupC17: {ammoToAdd: 30}}}}
+Health Pickups: {children: {Pack: {base: supplies/health, position: [-5, 1, 0], HealthPickup: {healthToAdd: 7}}}}
+)");
+    EXPECT_FLOAT_EQ(Named<Stats>("Foe").health, 187);
+    EXPECT_FLOAT_EQ(Named<EnemyWeapon>("Foe").currentDamage, 14.5f);
+    EXPECT_EQ(Named<AmmoPickupC17>("Box").ammoToAdd, 27);
+    EXPECT_FLOAT_EQ(Named<HealthPickup>("Pack").healthToAdd, 7);
+    EXPECT_FLOAT_EQ(FindFirst<FPSRigidBodyWalker>()->walkSpeed, 4.4f);
+}
+
+TEST_F(LevelPlayTest, TheRadarTurnsWithThePlayerAndTellsHeightRangeAndDeath) {
+    OpenLevel("Level1", R"(
+Enemies:
+  EnemyManager: {}
+  children: {East: {position: [10, 1, 0]}, High: {position: [0, 9, 10]}, Far: {position: [0, 1, -90]}}
+NPCVehicles: {children: {Convoy: {children: {Tank: {position: [-20, -9, 0]}}}}}
+)");
+    Seconds(1.7f);
+    const auto offset = [&](std::string_view blip) {
+        return Vec3(Named<RectTransform>(blip).ScreenPosition() - Named<RectTransform>("Blips").ScreenPosition(), 0);
+    };
+    const auto arrow = [&](std::string_view blip) { return Named(blip).transform().Child(0)->Get<Image>(); };
+
+    EXPECT_THAT(offset("NavMesh_East"), Near({20, 0, 0}, 0.1f));
+    EXPECT_THAT(offset("NavMesh_Far"), Near({0, -72, 0}, 0.1f));
+    EXPECT_FALSE(arrow("NavMesh_East")->Running());
+    EXPECT_TRUE(arrow("NavMesh_High")->Running());
+    EXPECT_FALSE(Named<Image>("NavMesh_High").Enabled());
+    EXPECT_NE(arrow("NavMesh_Tank")->sprite, arrow("NavMesh_High")->sprite);
+    EXPECT_NE(arrow("NavMesh_Tank")->color, arrow("NavMesh_High")->color);
+
+    OpenObjects(R"(
+Kit: {base: level/kit}
+Player start: {base: player/player, rotation: [0, 90, 0]}
+Ground: {base: blocks/grass, position: [0, -2, 0], scale: [40, 4, 40]}
+Enemies: {EnemyManager: {}, children: {Ahead: {position: [10, 1, 0]}, Doomed: {}}}
+)",
+                "Level2");
+    Seconds(1.2f);
+    Destroy(Named("Doomed"));
+    Frames(2);
+    EXPECT_EQ(Named("Blips").transform().ChildCount(), 2);
+    EXPECT_THAT(offset("NavMesh_Ahead"), Near({0, 20, 0}, 0.1f));
+    EXPECT_FALSE(Named("NavMesh_Doomed").Active());
+}
+
+TEST_F(LevelPlayTest, TheCubeCounterRunsUpToTheBalanceAndSettles) {
+    OpenLevel("Level1", kOneEnemy);
+    const CubePickupUI& counter = *FindFirst<CubePickupUI>();
+    const Color regular = counter.label->color;
+
+    BlockCurrency::Add(10);
+    Seconds(0.45f);
+    EXPECT_EQ(counter.label->text, "x 5");
+    EXPECT_EQ(counter.label->color, counter.EarningColor);
+    EXPECT_GT(counter.panel->LocalScale().x, 1);
+
+    Seconds(0.5f);
+    EXPECT_EQ(counter.label->text, "x 10");
+    EXPECT_EQ(counter.label->color, regular);
+    EXPECT_EQ(counter.panel->LocalScale().x, 1);
+}
+
+TEST_F(LevelPlayTest, ACoinPaysOnceHoweverOftenItIsEntered) {
+    OpenLevel("Level1", std::string(kOneEnemy) +
+                            "\nCoin: {base: level/coin, position: [0, 1, 0], _GoldPickup: {GoldSound: score/victory}}");
+    Transform& coin = Named("Coin").transform();
+    for (const float height : {1.f, 10.f, 1.f}) {
+        coin.SetPosition({0, height, 0});
+        Frames(4);
+    }
+    EXPECT_EQ(Preferences::GetInt(StoredKey::kGold), 1);
+    EXPECT_TRUE(Until([] { return !FindByName("Coin"); }, 4));
+}
+
+TEST_F(LevelPlayTest, PowerUpsAreDrawnByWeightAmongThoseNotOwned) {
+    using enum PowerUp::Type;
+    const auto shares = [](bool noneIsOption) {
+        std::map<PowerUp::Type, double> share;
+        for (int draw = 0; draw < 5000; ++draw) share[PowerUp::ChoosePowerUp(noneIsOption)] += 1.0 / 5000;
+        return share;
+    };
+    Game();
+    EXPECT_NEAR(shares(true)[none], 0.3, 0.03);
+
+    PowerUp::Grant(bullet);
+    auto share = shares(false);
+    EXPECT_EQ(share[bullet], 0);
+    EXPECT_NEAR(share[bulletRIP], 0.2, 0.03);
+    EXPECT_NEAR(share[speed], 0.4, 0.03);
+}
+
+}  // namespace
+}  // namespace quarry
