@@ -63,6 +63,11 @@ inline constexpr std::string_view Metal = "Metal";
 inline constexpr std::string_view Stone = "Stone";
 inline constexpr std::string_view Water = "Water";
 inline constexpr std::string_view Wood = "Wood";
+
+/// An object has one tag, so an enemy cannot also say what it is made of.
+constexpr bool IsBody(std::string_view tag) {
+    return tag == Flesh || tag == Enemy;
+}
 }  // namespace Tag
 
 }  // namespace quarry

@@ -36,7 +36,7 @@ bool TakesMarks(const Object& surface) {
     // A vehicle's collider is only a rough box, so its marks would hang in the air.
     if (surface.Layer() == Layer::Vehicles) return false;
     const std::string& tag = surface.Tag();
-    return surface.Layer() != Layer::FallingProps && tag != Tag::NoHitMark && tag != Tag::PickUp && tag != Tag::Flesh &&
+    return surface.Layer() != Layer::FallingProps && tag != Tag::NoHitMark && tag != Tag::PickUp && !Tag::IsBody(tag) &&
            tag != Tag::Water;
 }
 
@@ -67,7 +67,7 @@ WeaponEffects::Impact WeaponEffects::ShotImpact(const std::string& tag) const {
     if (tag == Tag::Wood) return {woodImpact, woodImpactSounds};
     if (tag == Tag::Stone) return {stoneImpact, stoneImpactSounds};
     if (tag == Tag::Metal) return {metalImpact, metalImpactSounds};
-    if (tag == Tag::Flesh) return {fleshImpact, fleshImpactSounds};
+    if (Tag::IsBody(tag)) return {fleshImpact, fleshImpactSounds};
     if (tag == Tag::Water) return {waterImpact, waterImpactSounds};
     return {dirtImpact, defaultImpactSounds};
 }
@@ -77,7 +77,7 @@ WeaponEffects::Impact WeaponEffects::SwingImpact(const std::string& tag) const {
     if (tag == Tag::Wood) return {woodImpactMelee, woodImpactSoundsMelee};
     if (tag == Tag::Stone) return {stoneImpactMelee, stoneImpactSoundsMelee};
     if (tag == Tag::Metal) return {metalImpactMelee, metalImpactSoundsMelee};
-    if (tag == Tag::Flesh) return {fleshImpact, fleshImpactSoundsMelee};
+    if (Tag::IsBody(tag)) return {fleshImpact, fleshImpactSoundsMelee};
     return {dirtImpactMelee, defaultImpactSoundsMelee};
 }
 

@@ -67,7 +67,7 @@ void Weapon::HitObject(const RaycastHit& hit, Vec3 direction) {
     DamageByLayer(hit.object(), static_cast<float>(damage()), direction, camera_->Position());
     if (!hit.collider) return;
 
-    const bool flesh = hit.object().Tag() == Tag::Flesh;
+    const bool flesh = Tag::IsBody(hit.object().Tag());
     if (flesh && ++hitCount_ > 1) return;
     WeaponEffects& effects = *inventory_->Get<WeaponEffects>();
     effects.ImpactEffects(hit, *this);

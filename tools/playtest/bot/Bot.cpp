@@ -59,7 +59,8 @@ private:
 
     void Play() {
         if (Time::FrameCount() % kFramesBetweenPlans == 0) Plan();
-        if (inventory_->activeWeapon != Senses::BestWeapon(*inventory_) && !inventory_->switching) controls_.Pump(Key::Tab);
+        if (inventory_->activeWeapon != Senses::BestWeapon(*inventory_) && !inventory_->switching)
+            controls_.Pump(Key::Tab);
 
         const std::optional<Vec3> shot = target_ && target_->Running() ? Senses::ClearShotAt(*target_) : std::nullopt;
         if (shot) {
@@ -91,7 +92,8 @@ private:
     Handle<Transform> NearestOnFoot(const std::vector<Handle<Transform>>& places, float within) const {
         Handle<Transform> nearest;
         for (const Handle<Transform>& place : places) {
-            const float distance = Senses::WalkingDistance(Senses::Feet(*player_), place->Position()).value_or(kInfinity);
+            const float distance =
+                Senses::WalkingDistance(Senses::Feet(*player_), place->Position()).value_or(kInfinity);
             if (distance >= within) continue;
             within = distance;
             nearest = place;
@@ -146,7 +148,8 @@ private:
     std::string Plight() const {
         std::string text = "the level is not won; the player is at " + Value(Senses::Feet(*player_)).ToText();
         for (const Handle<Collider>& enemy : Senses::Enemies(*player_)) {
-            text += fmt::format(", \"{}\" at {}", enemy->object().Name(), Value(enemy->transform().Position()).ToText());
+            text +=
+                fmt::format(", \"{}\" at {}", enemy->object().Name(), Value(enemy->transform().Position()).ToText());
         }
         return text;
     }

@@ -26,7 +26,8 @@ float Worth(const Weapon& weapon) {
 
     // Pellets scatter, and a finger only pumps so fast.
     const float pellets = std::sqrt(static_cast<float>(weapon.projectileCount));
-    return 2 + static_cast<float>(weapon.damage()) * pellets / std::max(weapon.fireRate(), weapon.semiAuto ? 0.25f : 0.1f);
+    return 2 +
+           static_cast<float>(weapon.damage()) * pellets / std::max(weapon.fireRate(), weapon.semiAuto ? 0.25f : 0.1f);
 }
 
 bool Carries(const PlayerWeapons& inventory, WeaponID id) {
@@ -43,7 +44,8 @@ Vec3 Feet(const FPSPlayer& player) {
 std::vector<Handle<Collider>> Enemies(const FPSPlayer& player) {
     const Vec3 here = player.transform().Position();
     auto enemies = Physics::OverlapSphere(here, kLevelRadius, LayerMask::Of({Layer::Characters, Layer::Vehicles}));
-    std::ranges::stable_sort(enemies, {}, [&](const auto& enemy) { return Distance(enemy->transform().Position(), here); });
+    std::ranges::stable_sort(enemies, {},
+                             [&](const auto& enemy) { return Distance(enemy->transform().Position(), here); });
     return enemies;
 }
 
@@ -76,7 +78,8 @@ std::vector<Handle<Transform>> Supplies(const FPSPlayer& player, const PlayerWea
 }
 
 Handle<Weapon> BestWeapon(const PlayerWeapons& inventory) {
-    const auto best = std::ranges::max_element(inventory.weapons, {}, [](const auto& weapon) { return Worth(*weapon); });
+    const auto best =
+        std::ranges::max_element(inventory.weapons, {}, [](const auto& weapon) { return Worth(*weapon); });
     return best == inventory.weapons.end() ? nullptr : *best;
 }
 
