@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/Locator.h"
 #include "core/SceneManagement.h"
 #include "engine/base/RunStatic.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
+#include "menus/TutorialManager.h"
+#include "menus/shop/UIWeaponUpgradeScreen.h"
 
 namespace quarry::BackButton {
 namespace {
@@ -18,8 +21,13 @@ void LeaveScreen() {
         SceneManagement::Load(SceneName::kLevelSelect);
     } else if (scene == SceneName::kMenu) {
         Application::Quit();
-    } else if (scene == SceneName::kTutorial || scene == SceneName::kLevelSelect) {
+    } else if (scene == SceneName::kTutorial) {
+        if (const auto tutorial = Locator::Get<TutorialManager>()) tutorial->SkipWithBackButton();
         SceneManagement::Load(SceneName::kMenu);
+    } else if (scene == SceneName::kLevelSelect) {
+        SceneManagement::Load(SceneName::kMenu);
+    } else if (scene == SceneName::kWeaponUpgrade) {
+        if (const auto shop = Locator::Get<UIWeaponUpgradeScreen>()) shop->Close();
     }
 }
 

@@ -45,6 +45,11 @@ inline constexpr char kMovementSensitivity[] = "Movement";
 inline constexpr char kCameraSensitivity[] = "Camera";
 inline constexpr char kDifficultySelected[] = "DifficultySelected";
 
+// Settings of the older screens
+inline constexpr char kTouch[] = "touch";
+inline constexpr char kPro[] = "Pro";
+inline constexpr char kSensitivity[] = "Sensitivity";  ///< real
+
 // Tutorial
 inline constexpr char kFinishedTutorial[] = "FinishedTutorial";
 inline constexpr char kReplayingTutorial[] = "ReplayingTutorial";

@@ -29,6 +29,8 @@ public:
 
     static Handle<UIInformationManager> Instance() { return instance_; }
 
+    void SkipTutorial();
+
 private:
     void OnCreate() override;
 

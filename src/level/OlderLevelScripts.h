@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace quarry {
+
+/// The buttons of the older level-complete panel.
+class CompletedLevelScript : public Behaviour {
+public:
+    void TryAgain();
+    /// Hides the panel or, after the last level, goes to the level select.
+    void NextLevel();
+};
+
+/// Counts the real seconds since it started, paused ones included.
+class LevelTimer : public Behaviour {
+public:
+    int seconds = 0;
+
+    /// The one that started last.
+    static Handle<LevelTimer> Instance() { return instance_; }
+
+private:
+    void OnStart() override;
+    Routine TimeCounter();
+
+    static inline Handle<LevelTimer> instance_;
+};
+
+}  // namespace quarry
