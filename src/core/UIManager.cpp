@@ -16,6 +16,7 @@
 #include "level/EarnAmmoScript.h"
 #include "level/SaveLifeScript.h"
 #include "level/UISaveMe.h"
+#include "menus/UIDifficultySelection.h"
 #include "player/HelpText.h"
 #include "player/Joystick.h"
 #include "services/DevMessage.h"
@@ -37,8 +38,8 @@ REFLECT(UIManager,
         CONFIGURED(m_GamePlayCanvas, m_MenuCanvas, m_PowerUpCanvas, m_LevelCompleteCanvas, gameplay, loader,
                    m_HealthBar, m_AmmoBar, m_StaminaBar, m_ArmorBar, m_MovementSlider, m_CameraSlider,
                    invulnerabilityPanel, ArmorUIBar, ArmorImage, m_GamePlayButtons, nightVisionGoggles,
-                   m_CameraMovement, rateUsGameObject, devMessagePanelScript, noInternetPopUp, pausePanel, saveMe,
-                   m_SaveLifeButton, removeAds, m_EarnAmmoButton, m_CubeUIManager),
+                   m_CameraMovement, rateUsGameObject, devMessagePanelScript, noInternetPopUp, difficultySelection,
+                   pausePanel, saveMe, m_SaveLifeButton, removeAds, m_EarnAmmoButton, m_CubeUIManager),
         STATE(m_TipSlider, m_LoadingText, invulnerabilityCountText, adsCount), OVERLOAD(LoadScene, std::string),
         OPERATIONS(SetHealth, SetArmor, SetAmmo, SetStamina, GetMovementSensitivity, GetCameraSensitivity, CameraChange,
                    MovementChange, InitSensitivity, RestoreDefaults, SetInvulnerabilityPanelStatus,
@@ -79,6 +80,8 @@ void UIManager::SwitchCanvases() {
         EnterLevel();
     } else if (scene == SceneName::kLevelSelect) {
         EnterLevelSelect();
+    } else if (scene.starts_with(SceneName::kLevelSelect)) {
+        m_GamePlayCanvas->SetActive(false);
     } else if (scene == SceneName::kMenu) {
         m_GamePlayCanvas->SetActive(false);
         m_PowerUpCanvas->SetActive(false);

@@ -10,6 +10,7 @@ class EarnAmmoScript;
 class SaveLifeScript;
 class Slider;
 class Text;
+class UIDifficultySelection;
 class UIGamePlay;
 class UILoading;
 class UIRemoveAdsGameplay;
@@ -50,6 +51,7 @@ public:
     Handle<Object> rateUsGameObject;
     Handle<DevMessagePanel> devMessagePanelScript;
     Handle<Object> noInternetPopUp;
+    Handle<UIDifficultySelection> difficultySelection;
     Handle<Object> pausePanel;
     Handle<UISaveMe> saveMe;
     Handle<SaveLifeScript> m_SaveLifeButton;

@@ -1,6 +1,7 @@
 #include "services/LeaderboardUserDataManager.h"
 
 #include "engine/reflect/Reflect.h"
+#include "menus/maps/NewLevelSelectManager.h"
 #include "services/Agreement.h"
 #include "services/LeaderboardHandler.h"
 
@@ -40,6 +41,7 @@ void LeaderboardUserDataManager::LoadScores(int index) {
 
 Routine LeaderboardUserDataManager::GetLbData() {
     for (;;) {
+        if (const auto map = NewLevelSelectManager::Instance()) map->GetLeaderboardData();
         co_await WaitForSeconds(timeToRefresh);
     }
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace quarry {
+
+class AudioSource;
+
+/// Shows the intro comic panel by panel each time that it is enabled, and then opens the first level.
+/// Its object has an animator with the flag "endComics".
+class ComicController : public Behaviour {
+public:
+    /// Seconds from one panel to the next.
+    float m_TimeBetweenSlides = 2;
+    Handle<AudioSource> m_Music;
+    /// One for each caption frame.
+    std::vector<std::string> texts;
+    /// The caption frames. Each has an animator with the flag "endFrame", and a label below it.
+    std::vector<Handle<Object>> m_Comics;
+    /// The pages, whose children are their panels.
+    std::vector<Handle<Object>> m_ComicImages;
+
+private:
+    void OnEnable() override;
+
+    Routine ShowPages();
+    void RaiseEndFlags();
+    void EndComic();
+};
+
+}  // namespace quarry

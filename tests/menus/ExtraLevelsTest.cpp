@@ -1,0 +1,182 @@
+#include <filesystem>
+#include <map>
+
+#include "core/SceneManagement.h"
+#include "core/StoredKeys.h"
+#include "core/UILoading.h"
+#include "core/UIManager.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "menus/maps/LoadAdressables.h"
+#include "services/OnlineSettings.h"
+#include "support/LoopbackServer.h"
+#include "support/ScreenTest.h"
+
+namespace quarry {
+namespace {
+
+std::string SceneWith(std::string_view object) {
+    return fmt::format("objects:\n  {}: {{}}\n", object);
+}
+
+std::string Entry(int level, std::string_view file, std::string_view bytes) {
+    return fmt::format("  - {{key: LevelExt-{}, file: \"{}\", size: {}, sha256: \"{}\"}}\n", level, file, bytes.size(),
+                       Sha256(bytes));
+}
+
+class ExtraLevelsThreadedTest : public ScreenTest {
+protected:
+    /// Offers level 7 with one object of that name, and level 71, whose key begins like it.
+    void Publish(std::string_view object) {
+        const std::string level = SceneWith(object);
+        const std::string other = SceneWith(fmt::format("Not {}", object));
+        server.Serve("/catalogue.yaml", "frontier:\n" + Entry(71, "Level71.yaml", other) +
+                                            Entry(7, "Level7.yaml", level) + Entry(72, "Level71.yaml", other));
+        server.Serve("/Level7.yaml", level);
+        server.Serve("/Level71.yaml", other);
+    }
+
+    void Launch() {
+        Quit();
+        Game();
+        OnlineSettings::Instance().contentServer = server.Address();
+        Preferences::SetInt(StoredKey::LevelUnlocked(4), 1);
+        Preferences::SetInt(StoredKey::LevelUnlocked(7), 1);
+    }
+
+    /// Launches the game and presses the second map's start button. Returns whether the level opened.
+    bool PlayLevel7() {
+        Launch();
+        const auto listings = [this] { return Logged("Done!!") + Logged("Error: "); };
+        const int before = listings();
+        Open("LevelSelect1");
+        EXPECT_TRUE(Until([&] { return listings() > before; }));
+        Tap("Marker 1");
+        Seconds(0.5f);
+        Tap("Start");
+        EXPECT_TRUE(Until([] { return !UIManager::Instance()->loader->object().Active(); }));
+        return SceneManagement::Name() == "Level7";
+    }
+
+    void ExpectErrorPopup() {
+        Seconds(1.2f);  // past the moment at which a started level brings up the HUD
+        EXPECT_TRUE(FindByName("Error popup"));
+        EXPECT_FALSE(UIManager::Instance()->m_GamePlayCanvas->Active());
+    }
+
+    std::map<std::string, std::string> Cache() const {
+        std::map<std::string, std::string> files;
+        std::error_code missing;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataFolder, missing)) {
+            if (file.path().extension() == ".yaml") files[file.path()] = ReadWholeFile(file.path()).value();
+        }
+        return files;
+    }
+
+    int TimesAsked(std::string_view target) const {
+        return std::ranges::count(server.Requests(), target, &LoopbackServer::Request::target);
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(ExtraLevelsThreadedTest, ALevelIsFetchedOnceCanBeRetriedAndPlaysOffline) {
+    Publish("First");
+    ASSERT_TRUE(PlayLevel7());
+    EXPECT_TRUE(FindByName("First"));
+
+    const auto firstVisit = FindByName("First");
+    SceneManagement::Load(SceneManagement::Index());
+    Frames(2);
+    EXPECT_FALSE(firstVisit);
+    EXPECT_TRUE(FindByName("First"));
+
+    EXPECT_TRUE(PlayLevel7());
+    EXPECT_EQ(TimesAsked("/Level7.yaml"), 1);
+
+    Publish("Second");
+    EXPECT_TRUE(PlayLevel7());
+    options.offline = true;
+    EXPECT_TRUE(PlayLevel7());
+    EXPECT_TRUE(FindByName("Second"));
+}
+
+TEST_F(ExtraLevelsThreadedTest, ABadUpdateEndsInTheErrorPopupAndLeavesTheCacheAlone) {
+    Publish("First");
+    ASSERT_TRUE(PlayLevel7());
+    const auto cache = Cache();
+
+    const std::map<std::string, std::function<void()>> faults{
+        {"cut", [&] { server.CutOff("/Level7.yaml", SceneWith("Second")); }},
+        {"checksum", [&] { server.Serve("/Level7.yaml", SceneWith("Forged")); }},
+        {"404", [&] { server.Serve("/Level7.yaml", "", 404); }},
+    };
+    for (const auto& [name, spoil] : faults) {
+        SCOPED_TRACE(name);
+        Publish("Second");
+        spoil();
+        EXPECT_FALSE(PlayLevel7());
+        ExpectErrorPopup();
+        EXPECT_EQ(Cache(), cache);
+    }
+
+    server.Stop();
+    EXPECT_TRUE(PlayLevel7());
+    EXPECT_TRUE(FindByName("First"));
+}
+
+TEST_F(ExtraLevelsThreadedTest, ABadCatalogueEndsInTheErrorPopupWithNothingStored) {
+    const std::string level = SceneWith("Hostile");
+    server.Serve("/Level7.yaml", level);
+    for (const std::string& entries : {Entry(7, "../../../Level7.yaml", level), Entry(7, "/Level7.yaml", level),
+                                       Entry(7, "Level7.yaml?x", level), std::string("  - [")}) {
+        SCOPED_TRACE(entries);
+        server.Serve("/catalogue.yaml", "frontier:\n" + entries);
+        EXPECT_FALSE(PlayLevel7());
+        ExpectErrorPopup();
+        EXPECT_THAT(Cache(), testing::IsEmpty());
+    }
+
+    Publish("Mended");
+    Tap("Back to the map");
+    ASSERT_TRUE(Until([] { return bool(LoadAdressables::Instance()->assetList); }));
+    EXPECT_FALSE(FindByName("Error popup"));
+}
+
+TEST_F(ExtraLevelsThreadedTest, ALevelThatIsNotOfferedEndsInTheErrorPopup) {
+    server.Serve("/catalogue.yaml", "frontier:\n" + Entry(71, "Level71.yaml", SceneWith("Other")));
+    server.Serve("/Level71.yaml", SceneWith("Other"));
+    EXPECT_FALSE(PlayLevel7());
+    ExpectErrorPopup();
+}
+
+TEST_F(ExtraLevelsThreadedTest, ADamagedCacheIsFetchedAgain) {
+    Publish("First");
+    ASSERT_TRUE(PlayLevel7());
+    for (const auto& [path, bytes] : Cache()) ASSERT_TRUE(ReplaceFile(path, SceneWith("Wrong")));
+    EXPECT_TRUE(PlayLevel7());
+    EXPECT_TRUE(FindByName("First"));
+}
+
+TEST_F(ExtraLevelsThreadedTest, NothingIsFetchedBeforeLevelFourAndEverySetUpThenListsTheLevels) {
+    Publish("First");
+    Launch();
+    Preferences::Delete(StoredKey::LevelUnlocked(4));
+    Open("LevelSelect");
+    Seconds(21);
+    EXPECT_THAT(server.Requests(), testing::IsEmpty());
+    EXPECT_EQ(Logged("DLC not initialized"), 2);
+
+    Preferences::SetInt(StoredKey::LevelUnlocked(4), 1);
+    LoadAdressables& loader = *LoadAdressables::Instance();
+    for (const auto& [bar, preload] : {std::pair{true, false}, {false, false}, {true, true}}) {
+        loader.assetList.reset();
+        loader.isUsingProgressB = bar;
+        loader.isPreloadingDependencies = preload;
+        Open("LevelSelect");
+        EXPECT_TRUE(Until([&] { return bool(loader.assetList); })) << bar << preload;
+    }
+}
+
+}  // namespace
+}  // namespace quarry
