@@ -1,9 +1,13 @@
 #include <map>
 
+#include "core/BackButton.h"
 #include "core/BlockCurrency.h"
+#include "core/SceneManagement.h"
 #include "core/StoredKeys.h"
 #include "enemies/Stats.h"
 #include "enemies/guns/EnemyWeapon.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +17,11 @@
 #include "level/EnemyCounter.h"
 #include "level/PointSystemManager.h"
 #include "level/PowerUp.h"
+#include "level/ResultScreenController.h"
+#include "level/SaveLifeScript.h"
 #include "level/TimeManager.h"
+#include "level/UISaveMe.h"
+#include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/HealthPickup.h"
 #include "services/BalanceCentral.h"
@@ -23,6 +31,14 @@
 
 namespace quarry {
 namespace {
+
+/// Stands for the older level screen, which draws the offer until it is over.
+struct OlderOfferScreen : Behaviour {
+    bool over = false;
+
+    void OnImmediateDraw() override { over = over || PowerUp::OfferStartPowerUp(); }
+};
+REFLECT(OlderOfferScreen);
 
 class LevelPlayTest : public ScreenTest {
 protected:
@@ -75,6 +91,62 @@ TEST_F(LevelPlayTest, AnExtraLevelKeepsItsOwnProgressAndHasNoBoard) {
     Seconds(0.2f);
     EXPECT_TRUE(Shown("Level 12 Cleared!"));
     EXPECT_EQ(Named("Result screen").GetInChildren<LeaderboardManager>(Include::Inactive)->leaderboardID, "");
+}
+
+TEST_F(LevelPlayTest, GivingUpWithoutPowerUpsLeadsToTheMapAndForgetsTheFall) {
+    WriteContent("scenes/LevelSelect.yaml", "objects: {Map: {}}");
+    OpenLevel("Level1", std::string(kOneEnemy) + "\nPit: {base: zones/kill, position: [0, 1, 0]}");
+    ASSERT_TRUE(Until([] { return bool(FindFirst<UISaveMe>()); }, 1));
+    const Handle<SaveLifeScript> answers = FindFirst<SaveLifeScript>();
+
+    FindFirst<UISaveMe>()->PauseCounter(true);
+    Seconds(3);
+    EXPECT_TRUE(Shown("in 15 Seconds"));
+
+    Click("Give up");
+    Frames(1);
+    EXPECT_EQ(SceneManagement::Name(), "LevelSelect");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(answers->m_FellDown);
+}
+
+TEST_F(LevelPlayTest, ThePopupWithoutACountdownRevivesToo) {
+    OpenLevel("Level1", std::string(kOneEnemy) + R"(
+Offer:
+  base: ui/popup
+  active: false
+  SaveLifeScript: {OverrideHealthReward: true, HealthReward: 500}
+  UIRemoveAdsGameplay: {watchVideo: Watch, saveLife: .}
+  children: {Panel/Watch: {base: ui/button, UIButton: {}}}
+)");
+    Named("Offer").SetActive(true);
+    Seconds(1.1f);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Click("Watch");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(FindFirst<FPSPlayer>()->hitPoints, FindFirst<FPSPlayer>()->maximumHitPoints);
+    EXPECT_EQ(Preferences::GetInt(StoredKey::kDeaths), 1);
+}
+
+TEST_F(LevelPlayTest, TheResultScreenLeadsToTheMapByTheBackKeyAndAfterTheLastLevel) {
+    WriteContent("scenes/LevelSelect.yaml", "objects: {Map: {}}");
+    const auto reachesMap = [&] { return Until([] { return SceneManagement::Name() == "LevelSelect"; }); };
+
+    OpenLevel("Level17", "");
+    FindFirst<EnemyCounter>()->StartResultScreen();
+    const int gold = FindFirst<PointSystemManager>()->Gold;
+    BackButton::Press();
+    ASSERT_TRUE(reachesMap());
+    EXPECT_GT(gold, 0);
+    EXPECT_EQ(BlockCurrency::Balance(), gold);
+    EXPECT_FALSE(Preferences::Has(StoredKey::kGameFinished));
+
+    OpenLevel("Level18", "");
+    FindFirst<EnemyCounter>()->StartResultScreen();
+    FindFirst<ResultScreenController>()->NextLevel();
+    ASSERT_TRUE(reachesMap());
+    EXPECT_EQ(Preferences::GetInt(StoredKey::kGameFinished), 1);
 }
 
 TEST_F(LevelPlayTest, TheBalanceReachesPickupsEnemiesAndThePlayerBeforeTheyStart) {
@@ -159,6 +231,21 @@ TEST_F(LevelPlayTest, ACoinPaysOnceHoweverOftenItIsEntered) {
     }
     EXPECT_EQ(Preferences::GetInt(StoredKey::kGold), 1);
     EXPECT_TRUE(Until([] { return !FindByName("Coin"); }, 4));
+}
+
+TEST_F(LevelPlayTest, TheOlderOfferGrantsItsPowerUpTenSecondsAfterItIsTaken) {
+    Game();
+    PowerUp::WaitedForPlay();
+    OpenObjects("Screen: {OlderOfferScreen: {}}");
+    TapAt(Application::ScreenSize() * Vec2(0.6f, 0.35f));
+
+    Seconds(9.5f);
+    EXPECT_FALSE(Named<OlderOfferScreen>("Screen").over);
+    Seconds(1);
+    EXPECT_TRUE(Named<OlderOfferScreen>("Screen").over);
+    PowerUp::NoPowerUp();
+    EXPECT_FALSE(PowerUp::GetNoPowerUp());
+    EXPECT_TRUE(IsStoredDayToday(StoredKey::kLastPowerUpDay));
 }
 
 TEST_F(LevelPlayTest, PowerUpsAreDrawnByWeightAmongThoseNotOwned) {
