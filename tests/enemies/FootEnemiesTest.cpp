@@ -11,6 +11,7 @@
 #include "enemies/spiderbot/SpiderbotController.h"
 #include "level/CubePickupManager.h"
 #include "level/DynamicDifficultyManager.h"
+#include "weapons/Pickups.h"
 
 namespace quarry {
 namespace {
@@ -176,6 +177,19 @@ TEST_F(FootEnemies, WalkingBombsAreGoneAfterTheirBlast) {
         ASSERT_TRUE(Until([] { return EnemiesLeft() == 0; }, 12)) << kind;
         EXPECT_THAT(DamageTaken(), AllOf(Ge(8), Le(50))) << kind;
     }
+}
+
+TEST_F(FootEnemies, AFallenEnemysAmmunitionDropsToTheGround) {
+    OpenField("A: {base: enemies/thug, position: [-5, 0, 40]}, B: {base: enemies/sentry, position: [5, 0, 40]}");
+    Named<Stats>("A").Damage(1000, kZero, kZero);
+    Named("B").Send("Die");
+    Seconds(2);
+    const auto drops = FindAll<AmmoPickupC17>();
+    ASSERT_EQ(drops.size(), 2u);
+    EXPECT_THAT(drops[0]->transform().Position(), Near({-5, 0, 40}, 0.1f));
+
+    MovePlayer({-5, 0, 40});
+    EXPECT_TRUE(Until([&] { return !drops[0]; }, 1));
 }
 
 TEST_F(FootEnemies, CubesFlyToThePlayerAndAreUsedAgain) {

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "level/CubePickup.h"
 #include "player/FPSPlayer.h"
 #include "player/HealthPickup.h"
 #include "weapons/Pickups.h"
@@ -71,6 +72,7 @@ std::vector<Handle<Transform>> Supplies(const FPSPlayer& player, const PlayerWea
         const Weapon& weapon = *inventory[pickup->weaponID];
         if (weapon.ammo < 2 * weapon.bulletsPerClip) supplies.emplace_back(pickup->transform());
     }
+    for (const auto& cube : FindAll<CubePickup>()) supplies.emplace_back(cube->transform());
     if (player.hitPoints < kHurtBelow) {
         for (const auto& pickup : FindAll<HealthPickup>()) supplies.emplace_back(pickup->transform());
     }

@@ -23,7 +23,7 @@ std::vector<Handle<Collider>> Enemies(const FPSPlayer& player);
 /// A point of the enemy that a shot would reach now.
 std::optional<Vec3> ClearShotAt(const Collider& enemy);
 
-/// The pickups that would be of use now.
+/// The cubes, and the pickups that would be of use now.
 std::vector<Handle<Transform>> Supplies(const FPSPlayer& player, const PlayerWeapons& inventory);
 
 /// The carried weapon that deals the most damage and still has ammunition; a blade only when there is no other.
