@@ -6,7 +6,7 @@
 namespace quarry {
 
 REFLECT(ClipList, CONFIGURED(label, parameter, clips));
-REFLECT(ClipSet, CONFIGURED(label, toolbarWidth, lists));
+REFLECT(ClipListSet, CONFIGURED(label, toolbarWidth, lists));
 REFLECT(ControlsAnimListUI, CONFIGURED(character, characterMarker, sets),
         STATE(mainToolbar, subsetToolbar, scrollViewVector), OPERATIONS(ResetPosition));
 
@@ -32,7 +32,7 @@ void ControlsAnimListUI::OnCreate() {
 }
 
 void ControlsAnimListUI::OnImmediateDraw() {
-    const ClipSet* set = Choose({10, 10, 400, kRowHeight}, mainToolbar, sets);
+    const ClipListSet* set = Choose({10, 10, 400, kRowHeight}, mainToolbar, sets);
     if (!set) return;
     const ClipList* list = Choose({10, 30, set->toolbarWidth, kRowHeight}, subsetToolbar, set->lists);
     if (!list) return;
@@ -61,7 +61,7 @@ void ControlsAnimListUI::OnPhysicsStep() {
 }
 
 void ControlsAnimListUI::ClearRequests() {
-    for (const ClipSet& set : sets) {
+    for (const ClipListSet& set : sets) {
         for (const ClipList& list : set.lists) animController_->SetInteger(list.parameter, kNoClip);
     }
 }

@@ -12,7 +12,7 @@ struct ClipList {
     std::vector<std::string> clips;
 };
 
-struct ClipSet {
+struct ClipListSet {
     std::string label;
     /// Of the row of its lists, in pixels.
     float toolbarWidth = 400;
@@ -24,7 +24,7 @@ class ControlsAnimListUI : public Behaviour {
 public:
     Handle<Object> character;
     Handle<Object> characterMarker;
-    std::vector<ClipSet> sets;
+    std::vector<ClipListSet> sets;
 
     /// The chosen list and the scroll position are kept when the set changes.
     int mainToolbar = 0;

@@ -194,12 +194,12 @@ TEST_F(BrawlerTest, TheCameraFollowsItsMarkerIfThereIsOne) {
 
 TEST_F(BrawlerTest, EveryListOfTheBrowserPlaysAndEndsOnTheMarker) {
     options.demo = "clips";
-    Open("Clips");
+    Open("demos/Clips");
     Animator& figure = Named<Animator>("Figure");
     const auto idle = [&] { return figure.CurrentStateName() == "Idle"; };
 
     std::size_t labels = 0;
-    for (const ClipSet& set : Named<ControlsAnimListUI>("Browser").sets) {
+    for (const ClipListSet& set : Named<ControlsAnimListUI>("Browser").sets) {
         for (const ClipList& list : set.lists) {
             labels += list.clips.size();
             figure.SetInteger(list.parameter, static_cast<int>(list.clips.size()));

@@ -5,7 +5,7 @@
 
 namespace quarry {
 
-REFLECT(MeshRenderer, BASE(Renderer));
+REFLECT(MeshRenderer, BASE(Renderer), CONFIGURED(receiveShadows, useLightProbes));
 
 void MeshRenderer::VisitMeshes(MeshVisitor visit) const {
     if (!filter_) filter_ = Get<MeshFilter>();
