@@ -37,7 +37,7 @@ void SettingsManager::OnDisable() {
 
 void SettingsManager::CloseButtonClicked() {
     object().SetActive(false);
-    if (MyPauseCanvas) MyPauseCanvas->SetActive(SceneManagement::IsLevel());
+    if (MyPauseCanvas) MyPauseCanvas->SetActive(SceneManagement::IsLevel() || SceneManagement::IsTutorial());
 }
 
 void SettingsManager::ToggleFPS() {

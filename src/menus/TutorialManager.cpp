@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/UISaveMe.h"
 #include "menus/TutorialHints.h"
 #include "player/FPSPlayer.h"
 #include "player/Joystick.h"
@@ -85,7 +86,8 @@ void TutorialManager::OnFrame() {
         if (UI_->loader->object().Active()) return;
         Show(gameplay_, true);
         Show(TutorialCanvas, true);
-        Show(infomngr_->SkipTutorialButton, stage != TutorialStage::Finished);
+        const bool reviving = UI_->saveMe && UI_->saveMe->object().Active();
+        Show(infomngr_->SkipTutorialButton, stage != TutorialStage::Finished && !reviving);
     }
 
     secondsInStage_ += Time::Delta();
