@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/Layers.h"
 #include "enemies/CharacterDamage.h"
 #include "enemies/SkirmishTest.h"
 #include "enemies/guns/EnemyWeapon.h"
@@ -466,7 +467,23 @@ TEST_P(LevelRecordsTest, ALevelIsEmptiedAndPlacedBackAsItStood) {
     for (const Handle<Enemy>& enemy : FindAll<Enemy>()) EXPECT_TRUE(enemy->set()) << enemy->object().Name();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRecordsTest, testing::Values("RecordedCamp"));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRecordsTest,
+                         testing::Values("RecordedCamp", "Level1", "Level2", "Level3", "Level4", "Level5", "Level6"));
+
+TEST_F(RecordsTest, TheFirstLevelsEnemiesFightOnOncePlacedBack) {
+    Open("Level1");
+    LevelProxy level;
+    level.enemies.emplace(FindAllByTag(Tag::Enemy));
+    level.AddDataToScene();
+    Seconds(2.1f);
+
+    const Handle<Object> enemy = FindFirst<Enemy>()->object();
+    Player().hitPoints = Player().maximumHitPoints = kHardy;
+    MovePlayer(enemy->transform().Position() + kForward * 3.f);
+    ASSERT_TRUE(Until([] { return DamageTaken() > 0; }));
+    ASSERT_TRUE(ShootAt(enemy, 1.2f, [&] { return !enemy; }));
+    EXPECT_EQ(EnemiesLeft(), std::ssize(level.enemies->objects) - 1);
+}
 
 TEST(GameProxyTest, GathersReferencesInOrderAndFindsLevelFiles) {
     const auto soldier = std::make_shared<AIProxy>();
