@@ -93,6 +93,11 @@ bool Frame::IsLocalPositionInBounds(Vec3 local) const {
     return std::abs(local.x) <= extent.x && std::abs(local.y) <= extent.y && std::abs(local.z) <= extent.z;
 }
 
+Bounds Frame::LookupBounds() const {
+    const float voxelSize = ParentVolume()->VoxelSize;
+    return transform().ToWorld().Around({Vec3(-voxelSize), Size().ToVector3() * voxelSize});
+}
+
 KubrixPoint Frame::GetVoxelArrayPosition(Vec3 worldPosition) {
     return KubrixPoint::Truncate(ToLocal().Point(worldPosition) / ParentVolume()->VoxelSize);
 }

@@ -49,6 +49,8 @@ public:
     std::optional<Voxel> GetVoxelAtArrayPosition(KubrixPoint position);
     std::optional<Voxel> GetVoxelAtWorldPosition(Vec3 position);
     bool IsLocalPositionInBounds(Vec3 local) const;
+    /// A box in the world outside which no position finds a voxel.
+    Bounds LookupBounds() const;
     /// Truncated, so the first voxel on each axis also answers for the space just before it.
     KubrixPoint GetVoxelArrayPosition(Vec3 worldPosition);
     Vec3 GetVoxelPosition(Vec3 worldPosition) { return GetVoxelArrayPosition(worldPosition).ToVector3(); }
@@ -94,6 +96,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override { toLocal_.reset(); }
     void OnFrame() override;
     void OnMoved() override { toLocal_.reset(); }
 
@@ -117,6 +120,7 @@ private:
     VoxelGrid voxels_;
     bool loaded_ = false;
     mutable Handle<Volume> volume_;
+    /// From the world into the frame, kept until the frame moves.
     std::optional<Affine> toLocal_;
 
     /// In the order of `ForEachPoint`, for the chunk size that they were made with.

@@ -36,10 +36,24 @@ void VoxelParticleSystem::OnFrame() {
                               CollidePositiveY, CollideNegativeZ, CollidePositiveZ};
     if (System->ParticleCount() == 0 || std::ranges::count(collides, true) == 0) return;
 
+    // Nearly every particle is far from nearly every volume. In order of x, each volume tests only its own slice.
+    const auto xOf = [](const Particle* particle) { return particle->position.x; };
+    std::vector<Particle*> particles;
+    float longestProbe = 0;
+    for (Particle& particle : System->Particles()) {
+        if (IsFinite(particle.position)) particles.push_back(&particle);
+        longestProbe = std::max(longestProbe, System->CurrentSize(particle));
+    }
+    std::ranges::sort(particles, {}, xOf);
+
     for (const Handle<Volume>& volume : Volume::Tagged(CollisionTag)) {
-        for (Particle& particle : System->Particles()) {
+        const Bounds solid = volume->GetCurrentFrame().LookupBounds();
+        const Bounds reach{solid.min - longestProbe, solid.max + longestProbe};
+        auto next = std::ranges::lower_bound(particles, reach.min.x, {}, xOf);
+        for (; next != particles.end() && xOf(*next) <= reach.max.x; ++next) {
+            if (!reach.Contains((*next)->position)) continue;
             for (int side = 0; side < std::ssize(collides); ++side) {
-                if (collides[side]) Bounce(particle, *volume, side / 2, side % 2 == 0 ? -1 : 1);
+                if (collides[side]) Bounce(**next, *volume, side / 2, side % 2 == 0 ? -1 : 1);
             }
         }
     }
