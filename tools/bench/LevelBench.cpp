@@ -62,7 +62,9 @@ BENCHMARK(PlayCrowd)->Arg(20)->Arg(200)->Iterations(10 * Session::kFramesPerSeco
 void DrawLevel(benchmark::State& state) {
     Session session;
     OpenLevel(session, static_cast<int>(state.range()));
-    state.counters["drawCalls"] = session.Screen().Draw().drawCalls;
+    const DrawStats first = session.Screen().Draw();
+    state.counters["drawCalls"] = first.drawCalls;
+    state.counters["triangles"] = first.triangles;
     for (auto _ : state) {
         session.Frames(1);
         session.Screen().Draw();

@@ -2,8 +2,22 @@
 
 #include "engine/render/Picture.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quarry {
 namespace {
+
+/// A software driver allocates and frees megabytes for each frame. Handed back to the system every time, they would
+/// all have to be faulted in again, which can take longer than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+#endif
+}
 
 std::vector<Lighting::Lamp> LampsThatReach(const Bounds& bounds, const Lighting& lighting, const View& view) {
     std::vector<Lighting::Lamp> lamps;
@@ -28,6 +42,7 @@ void SetBlending(const Look& look) {
 }  // namespace
 
 Gpu::Gpu() {
+    KeepFreedMemory();
     // A context that cannot draw the game should fail now, not in the middle of a frame.
     ShaderWith({.world = true, .textured = true});
 }
