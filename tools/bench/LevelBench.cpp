@@ -24,12 +24,13 @@ void TimeFrames(benchmark::State& state, Session& session) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         session.Frames(1);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
     state.counters["p99Ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["timesRealTime"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / Session::kFramesPerSecond, benchmark::Counter::kIsRate);
+    state.counters["timesRealTime"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) / Session::kFramesPerSecond, benchmark::Counter::kIsRate);
 }
 
 void PlayFoundry(benchmark::State& state) {
