@@ -48,7 +48,7 @@ private:
 
     void AnswerPopup() {
         controls_.LetGo();
-        session_.Wait(0.5f);
+        session_.Wait(1.1f);  // the revive ignores taps in its first second
         if (const auto revive = FindFirst<UISaveMe>()) {
             session_.hands.Tap(Gestures::PointOn(*revive->saveButtonGameObject));
             if (!session_.Until([] { return Time::Scale() > 0; }, 20)) throw Failure("the revive did not come");
