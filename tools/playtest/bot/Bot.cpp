@@ -44,6 +44,8 @@ private:
     static constexpr float kComfortableRange = 16;
     /// How far it goes out of its way for a pickup while it can still shoot.
     static constexpr float kLongestDetour = 25;
+    /// It goes on after a target that is out of sight, or it would dither where one comes into view.
+    static constexpr float kPursuitSeconds = 2;
     static constexpr int kFramesBetweenPlans = 20;
 
     void AnswerPopup() {
@@ -80,11 +82,17 @@ private:
         const auto visible = std::ranges::find_if(enemies, [&](const Handle<Collider>& enemy) {
             return Distance(enemy->transform().Position(), Eyes()) < reach && Senses::ClearShotAt(*enemy);
         });
-        target_ = visible == enemies.end() ? nullptr : *visible;
+        if (visible != enemies.end()) {
+            target_ = *visible;
+            lastSeenTime_ = Time::Now();
+        } else if (Time::Now() > lastSeenTime_ + kPursuitSeconds) {
+            target_ = nullptr;
+        }
 
         std::vector<Handle<Transform>> places;
         for (const Handle<Collider>& enemy : enemies) places.emplace_back(enemy->transform());
-        goal_ = NearestOnFoot(Senses::Supplies(*player_, *inventory_), armed ? kLongestDetour : kInfinity);
+        goal_ = target_ && target_->Running() ? NearestOnFoot({target_->transform()}, kInfinity) : nullptr;
+        if (!goal_) goal_ = NearestOnFoot(Senses::Supplies(*player_, *inventory_), armed ? kLongestDetour : kInfinity);
         if (!goal_) goal_ = NearestOnFoot(places, kInfinity);
         if (!goal_ && !places.empty()) goal_ = places.front();
     }
@@ -162,6 +170,7 @@ private:
     /// What it shoots at, and where it goes when it has nothing to shoot at.
     Handle<Collider> target_;
     Handle<Transform> goal_;
+    float lastSeenTime_ = 0;
 
     Vec3 lastProgress_{kInfinity};
     float lastProgressTime_ = 0;
