@@ -26,21 +26,34 @@ void Navigation::Release(const WalkableMesh* mesh) {
 void Navigation::OnStage(Stage stage) {
     if (stage != Stage::Navigate || !mesh_) return;
     std::vector<NavMeshAgent*> walkers;
+    std::vector<Vec3> places;
+    float widest = 0;
     for (NavMeshAgent* agent : agents_) {
-        if (agent->FollowTransform()) walkers.push_back(agent);
+        if (!agent->FollowTransform()) continue;
+        walkers.push_back(agent);
+        places.push_back(Flat(agent->placedAt_));
+        widest = std::max(widest, agent->radius);
     }
     std::vector<Vec3> shoves(walkers.size());
     for (std::size_t i = 0; i < walkers.size(); ++i) {
-        for (const NavMeshAgent* other : walkers) shoves[i] += GiveWay(*walkers[i], *other);
+        // Most pairs of a crowd are far apart, and this rules them out cheaply.
+        const float reach = walkers[i]->radius + widest + LookAhead(*walkers[i]);
+        for (std::size_t j = 0; j < walkers.size(); ++j) {
+            if (SqrLength(places[j] - places[i]) < reach * reach) shoves[i] += GiveWay(*walkers[i], *walkers[j]);
+        }
     }
     for (std::size_t i = 0; i < walkers.size(); ++i) walkers[i]->Advance(Time::Delta(), shoves[i]);
+}
+
+float Navigation::LookAhead(const NavMeshAgent& agent) {
+    return Length(agent.velocity_) * kForesight * static_cast<float>(agent.obstacleAvoidanceType);
 }
 
 Vec3 Navigation::GiveWay(const NavMeshAgent& agent, const NavMeshAgent& other) {
     const Vec3 offset = other.placedAt_ - agent.placedAt_;
     const float room = agent.radius + other.radius;
     const float speed = Length(agent.velocity_);
-    const float notice = room + speed * kForesight * static_cast<float>(agent.obstacleAvoidanceType);
+    const float notice = room + LookAhead(agent);
     if (SqrLength(Flat(offset)) >= notice * notice || offset.y > agent.height || offset.y < -other.height) return kZero;
     if (&agent == &other || agent.obstacleAvoidanceType == ObstacleAvoidance::None ||
         agent.avoidancePriority < other.avoidancePriority) {

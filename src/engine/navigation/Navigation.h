@@ -31,6 +31,8 @@ public:
 private:
     /// The velocity with which `agent` makes way for `other`.
     static Vec3 GiveWay(const NavMeshAgent& agent, const NavMeshAgent& other);
+    /// How far beyond touching an agent notices another.
+    static float LookAhead(const NavMeshAgent& agent);
 
     std::shared_ptr<WalkableMesh> mesh_;
     Handle<Transform> anchor_;
