@@ -6,6 +6,13 @@ function(quarry_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Only the sanitized builds do this, so that the release build still shows a missing include.
+function(quarry_precompile target header)
+    if(QUARRY_SANITIZE)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/${header})
+    endif()
+endfunction()
+
 # One layer of the program. Its headers may include what it USES; only its .cpp files may include what it HIDES.
 # Classes register their by-name tables when the program starts, so a program links all of a layer or none of it.
 function(quarry_library name)
@@ -19,5 +26,9 @@ function(quarry_library name)
         target_include_directories(${name}_code PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name}_code PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
         target_link_libraries(${name} INTERFACE $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>)
+        list(LENGTH sources count)
+        if(count GREATER 5)
+            quarry_precompile(${name}_code src/engine/reflect/Reflect.h)
+        endif()
     endif()
 endfunction()

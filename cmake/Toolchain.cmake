@@ -11,6 +11,7 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 set(QUARRY_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(QUARRY_SANITIZE)
     add_compile_options(-fsanitize=${QUARRY_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-Wno-maybe-uninitialized)  # instrumented code sets it off falsely
     add_link_options(-fsanitize=${QUARRY_SANITIZE})
 endif()
 
