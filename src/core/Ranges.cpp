@@ -9,7 +9,7 @@
 namespace quarry {
 namespace {
 
-const std::vector<Node>& Bounds(const Node& node) {
+const std::vector<Node>& TwoEnds(const Node& node) {
     if (!node.IsList() || node.Items().size() != 2) node.Fail("expected [min, max]");
     return node.Items();
 }
@@ -17,7 +17,7 @@ const std::vector<Node>& Bounds(const Node& node) {
 }  // namespace
 
 FloatRange FloatRange::FromNode(const Node& node) {
-    const auto& bounds = Bounds(node);
+    const auto& bounds = TwoEnds(node);
     return {bounds[0].Real(), bounds[1].Real()};
 }
 
@@ -30,7 +30,7 @@ std::string FloatRange::ToText() const {
 }
 
 IntRange IntRange::FromNode(const Node& node) {
-    const auto& bounds = Bounds(node);
+    const auto& bounds = TwoEnds(node);
     return {bounds[0].Int(), bounds[1].Int()};
 }
 

@@ -38,7 +38,7 @@ float DopplerFactor(float distanceBefore, float distance) {
     return std::abs(speedAway) > kFastestFlight ? 1 : kSpeedOfSound / (kSpeedOfSound + speedAway);
 }
 
-void Place(Voice& voice, Mixer::Playback& playback, const Transform& ears) {
+void PlaceInWorld(Voice& voice, Mixer::Playback& playback, const Transform& ears) {
     const SoundPlacement& placement = playback.point ? kAtPoint : *playback.source;
     const float blend = Clamp01(placement.spatialBlend);
     if (blend == 0) return;
@@ -104,7 +104,7 @@ Voice Mixer::Hear(Playback& playback, const Transform* ears) const {
     // These comparisons also keep out what is not a number.
     voice.gain = voice.gain > 0 ? std::min(voice.gain, 1.f) * volume : 0;
     if (paused || playback.paused || !(voice.pitch > 0)) voice.pitch = 0;
-    if (ears) Place(voice, playback, *ears);
+    if (ears) PlaceInWorld(voice, playback, *ears);
     return voice;
 }
 
