@@ -40,9 +40,9 @@ void CameraKick::OnStart() {
     walker_ = playerObj->Get<FPSRigidBodyWalker>();
     sights_ = playerObj->Get<Ironsights>();
     recenter_ = playerObj->Get<WorldRecenter>();
-    spawnPoint_ = transform().Parent()->Position();
+    spawnPointParent_ = transform().Parent()->Position();
     spawnRotation_ = transform().Rotation();
-    trail_ = playerObj->transform().Position();
+    tempLerpPos_ = playerObj->transform().Position();
 }
 
 void CameraKick::Kick(std::string_view clip, float fadeSeconds) {
@@ -51,10 +51,15 @@ void CameraKick::Kick(std::string_view clip, float fadeSeconds) {
     clips.CrossFade(clip, fadeSeconds, Stopping::All);
 }
 
+void CameraKick::Jolt(float up, float left, float share) {
+    const Quat target = Euler(transform().LocalAngles() - Vec3(up, left, 0));
+    transform().SetLocalRotation(Slerp(transform().LocalRotation(), target, share));
+}
+
 void CameraKick::Respawn() {
-    trail_ = spawnPoint_ + kUp * walker_->standingCamHeight;
-    trailVelocity_ = kZero;
-    PlaceAt(trail_);
+    tempLerpPos_ = spawnPointParent_ + kUp * walker_->standingCamHeight;
+    dampVel_ = kZero;
+    PlaceAt(tempLerpPos_);
     transform().SetRotation(spawnRotation_);
 }
 
@@ -69,14 +74,14 @@ void CameraKick::OnLateFrame() {
 void CameraKick::Follow() {
     const Transform& body = playerObj->transform();
     if (Time::Now() < recenter_->worldRecenterTime + kSnapSeconds / Time::Scale()) {
-        trail_ = body.Position();
+        tempLerpPos_ = body.Position();
     } else {
-        trailSeconds_ =
-            MoveTowards(trailSeconds_, walker_->Riding() ? kRidingTrailSeconds : camSmoothSpeed, Time::Delta());
+        lerpSpeedAmt_ =
+            MoveTowards(lerpSpeedAmt_, walker_->Riding() ? kRidingTrailSeconds : camSmoothSpeed, Time::Delta());
         const Vec3 target = body.Position() + body.Right() * walker_->leanPos;
-        trail_ = SmoothDamp(trail_, target, trailVelocity_, trailSeconds_, Time::Delta());
+        tempLerpPos_ = SmoothDamp(tempLerpPos_, target, dampVel_, lerpSpeedAmt_, Time::Delta());
     }
-    PlaceAt(trail_ + body.Right() * dampOriginX + kUp * dampOriginY);
+    PlaceAt(tempLerpPos_ + body.Right() * dampOriginX + kUp * dampOriginY);
 }
 
 void CameraKick::PlaceAt(Vec3 position) {
@@ -99,9 +104,9 @@ void CameraKick::Turn() {
 void CameraKick::DipOnLanding() {
     const float elapsed = Time::Now() - landStartTime_;
     if (walker_->fallingDistance < 1.25f && !walker_->jumping) {
-        if (!std::exchange(landed_, true)) landStartTime_ = Time::Now();
+        if (!std::exchange(landState_, true)) landStartTime_ = Time::Now();
     } else if (elapsed >= landTime) {
-        landed_ = false;
+        landState_ = false;
     }
 
     const float direction = elapsed < landTime / 2 ? -1 : 1;

@@ -33,6 +33,8 @@ public:
 
     /// Starts one of the camera's clips over again.
     void Kick(std::string_view clip, float fadeSeconds);
+    /// Turns the view by a share of so many degrees up and to the left. It eases back by itself.
+    void Jolt(float up, float left, float share);
     /// Jumps back to where the level began.
     void Respawn();
     Quat SpawnRotation() const { return spawnRotation_; }
@@ -52,12 +54,13 @@ private:
     Handle<Ironsights> sights_;
     Handle<WorldRecenter> recenter_;
 
-    Vec3 trail_, trailVelocity_;
-    float trailSeconds_ = 0;
-    bool landed_ = false;
+    /// The smoothed position of the body, and the seconds by which it trails.
+    Vec3 tempLerpPos_, dampVel_;
+    float lerpSpeedAmt_ = 0;
+    bool landState_ = false;
     float landStartTime_ = 0;
     float landValue_ = 0;
-    Vec3 spawnPoint_;
+    Vec3 spawnPointParent_;
     Quat spawnRotation_;
 };
 

@@ -48,8 +48,8 @@ REFLECT(FPSPlayer,
         STATE(normalHitPoints, isArmored, invencibilityActive, restarting, bulletTimeActive, zoomed,
               WeaponBehaviorComponent, GetMinutes, GetSeconds, CountingDownMinutes, CountingDownSeconds),
         OPERATIONS(ApplyDamage, HealPlayer, GiveReward, ResetHealth, setInvencibilityTimer, restoreOriginalValues,
-                   UpdateHunger, UpdateThirst, StartClock, StopClock, ReturnToStart, ReenableCamera, Die, Respawn,
-                   Enterbullettime, Exitbullettime, SlowMo, UpdateReticle));
+                   UpdateHunger, UpdateThirst, StartClock, StartCountdown, StopClock, ReturnToStart, ReenableCamera,
+                   Die, Respawn, Enterbullettime, Exitbullettime, SlowMo, UpdateReticle));
 
 void FPSPlayer::OnCreate() {
     Locator::Add(this);
@@ -58,7 +58,7 @@ void FPSPlayer::OnCreate() {
     IronsightsComponent = Get<Ironsights>();
     InputComponent = Get<InputControl>();
     MouseLookComponent = FPSWalkerComponent->CameraObj->Get<SmoothMouseLook>();
-    camera_ = FPSWalkerComponent->CameraObj->GetInChildren<CameraKick>()->transform();
+    rig_ = FPSWalkerComponent->CameraObj->GetInChildren<CameraKick>();
 }
 
 void FPSPlayer::OnStart() {
@@ -71,15 +71,16 @@ void FPSPlayer::OnStart() {
     Fade(true);
     if (showHelpText) helpGuiObjInstance = CreateDisplay(helpGuiObj);
     StartVitals();
+    StartNeeds();
     UpdateReticle(true);
-    StartMissionClock();
+    StartClock();
 }
 
-void FPSPlayer::StartMissionClock() {
+void FPSPlayer::StartClock() {
     const auto missions = TimeManager::Instance();
     if (!missions || !SceneManagement::IsLevel()) return;
     const int level = missions->m_LevelIndex = SceneManagement::LevelNumber() - 1;
-    StartClock(missions->MinutesToBeat(level), missions->SecondsToBeat(level));
+    StartCountdown(missions->MinutesToBeat(level), missions->SecondsToBeat(level));
     if (const auto label = TimerLabel()) label->text = TimeManager::FormatTimeRequire(level);
 }
 
@@ -100,15 +101,15 @@ void FPSPlayer::OnPhysicsStep() {
     UpdateUseRay(weapon);
 }
 
-Handle<Object> FPSPlayer::CreateDisplay(const Handle<Object>& original) const {
+Handle<Object> FPSPlayer::CreateDisplay(const Handle<Object>& original) {
     return original ? Spawn(original) : nullptr;
 }
 
 void FPSPlayer::Say(const AssetPtr<AudioClip>& sound, float volume) const {
-    PlayClipAtPoint(sound, camera_->Position(), volume);
+    PlayClipAtPoint(sound, rig_->transform().Position(), volume);
 }
 
-void FPSPlayer::StartClock(int targetMinutes, int targetSeconds) {
+void FPSPlayer::StartCountdown(int targetMinutes, int targetSeconds) {
     elapsedSeconds_ = 0;
     secondsLeft_ = std::max(targetMinutes * 60 + targetSeconds, 0);
     if (const auto label = TimerLabel()) label->color = kWhite;
@@ -139,7 +140,7 @@ void FPSPlayer::StopClock() {
 
 void FPSPlayer::ReturnToStart() {
     FPSWalkerComponent->Teleport(Data::PlayerSpawnPoint());
-    camera_->Get<CameraKick>()->Respawn();
+    rig_->Respawn();
 }
 
 void FPSPlayer::ReenableCamera() {

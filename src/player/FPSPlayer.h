@@ -9,19 +9,21 @@
 
 namespace quarry {
 
+class AudioClip;
+class CameraKick;
 class FPSRigidBodyWalker;
 class InputControl;
 class Ironsights;
+class Picture;
 class PlayerWeapons;
 class SmoothMouseLook;
 class UIGamePlay;
 class UIManager;
 class Weapon;
 class WeaponPickupC17;
-class AudioClip;
-class Picture;
 
 /// The player's vitals, the level clock, death, aiming and the use ray. Registered in `Locator`.
+/// The definitions are split by concern: PlayerVitals, PlayerNeeds and PlayerAim.
 class FPSPlayer : public Behaviour {
 public:
     /// May go below 0. The health bar is full from 100 on.
@@ -105,8 +107,10 @@ public:
     void UpdateHunger(float amount);
     void UpdateThirst(float amount);
 
+    /// Starts the countdown to the level's target time, if it has one.
+    void StartClock();
     /// Counts the level's time up from 0:00, and the target time down on the HUD.
-    void StartClock(int targetMinutes, int targetSeconds);
+    void StartCountdown(int targetMinutes, int targetSeconds);
     /// Also leaves bullet time and freezes the shield's countdown.
     void StopClock();
     int GetMinutes() const { return elapsedSeconds_ / 60; }
@@ -146,19 +150,21 @@ private:
     void StartVitals();
     void BreakSuit();
     void ShowSuit(bool worn);
-    void ShowHealth(float health);
-    void ShowArmor(float fullArmor);
-    Handle<Object> CreateDisplay(const Handle<Object>& original) const;
+    void ShowHealth();
+    void ShowHealth(float health, Color color);
+    void ShowArmor(float armor, float fullArmor);
     void ShowPain();
     void CryOut(int damage);
     void KickCamera(int damage);
     void Regenerate();
+    Routine CountShieldDown(int seconds);
+
+    void StartNeeds();
     void UpdateNeeds();
     void ChangeNeed(float& points, float amount, NeedTimes& times, const Handle<Object>& display);
     bool SufferNeed(float points, NeedTimes& times, float interval, float healthChange);
-    Routine CountShieldDown(int seconds);
 
-    void StartMissionClock();
+    static Handle<Object> CreateDisplay(const Handle<Object>& original);
     Routine RunClock();
     Routine SlowBriefly();
     void Fade(bool fadeIn);
@@ -178,7 +184,7 @@ private:
 
     Handle<UIManager> managerUI_;
     Handle<UIGamePlay> gamePlayUI_;
-    Handle<Transform> camera_;
+    Handle<CameraKick> rig_;
 
     float timeLastDamaged_ = 0;
     /// No cry of pain is heard before this time.
@@ -192,9 +198,11 @@ private:
 
     HoldOrToggle zoomInput_;
     float zoomStopTime_ = 0;
-    bool crosshairVisible_ = true;
-    bool tapIconShown_ = false;
-    bool useReleased_ = true;
+    bool crosshairVisibleState_ = true;
+    /// The tap icon has taken the crosshair's place.
+    bool crosshairTextureState_ = false;
+    /// The use input has been released since it last acted.
+    bool pickUpBtnState_ = true;
 };
 
 }  // namespace quarry

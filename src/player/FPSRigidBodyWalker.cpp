@@ -44,7 +44,7 @@ void FPSRigidBodyWalker::Teleport(Vec3 position) {
     LeavePlatform();
     transform().SetPosition(position);
     body_->SetVelocity(kZero);
-    fallStartLevel_ = lowestContact_ = position.y;
+    fallStartLevel_ = lowpos_ = position.y;
     inWater = swimming = belowWater = holdingBreath = climbing = false;
 }
 
@@ -69,9 +69,9 @@ void FPSRigidBodyWalker::OnStart() {
     managerUI_ = Locator::Get<UIManager>();
     body_->FreezeRotation(true);
     body_->SetUseGravity(true);
-    stamina_ = staminaForSprint;
+    staminaForSprintAmt_ = staminaForSprint;
     SizeBody();
-    lowestContact_ = position().y;
+    lowpos_ = position().y;
     forwardCollision.Set(body_, capsule_, static_cast<float>(slopeLimit));
 }
 
@@ -92,6 +92,7 @@ void FPSRigidBodyWalker::SizeBody() {
 
 void FPSRigidBodyWalker::OnFrame() {
     forwardCollision.Refresh();
+    if (input_->reloadPress) reloadPressed_ = true;
     limitedSprint = *PowerUp::speed == 0;
     UpdateCrouch();
     if (allowProne) UpdateProne();
@@ -103,7 +104,7 @@ void FPSRigidBodyWalker::OnFrame() {
 }
 
 void FPSRigidBodyWalker::OnPhysicsStep() {
-    if (managerUI_) managerUI_->SetStamina(stamina_, staminaForSprint);
+    if (managerUI_) managerUI_->SetStamina(staminaForSprintAmt_, staminaForSprint);
     velocity_ = body_->Velocity();
     if (player_->Alive()) ReadMoveInput();
     hideWeapon =
@@ -127,6 +128,7 @@ void FPSRigidBodyWalker::OnPhysicsStep() {
     Brake();
     ChooseSurface();
     ApplyVerticalForces();
+    reloadPressed_ = false;
 }
 
 void FPSRigidBodyWalker::ReadMoveInput() {

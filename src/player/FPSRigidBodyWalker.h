@@ -7,6 +7,7 @@
 
 namespace quarry {
 
+class AudioClip;
 class FPSPlayer;
 class Footsteps;
 class InputControl;
@@ -15,7 +16,6 @@ class NavMeshAgent;
 class Rigidbody;
 class SmoothMouseLook;
 class UIManager;
-class AudioClip;
 struct PhysicsMaterial;
 
 /// The player's body: postures, sprinting, jumps, stairs, falls, water, ladders and leaning. Registered in `Locator`.
@@ -129,7 +129,7 @@ public:
     void Teleport(Vec3 position);
     /// The reach of the slope probe, and of the player's arm.
     float RayCastHeight() const { return rayCastHeight_; }
-    float Stamina() const { return stamina_; }
+    float Stamina() const { return staminaForSprintAmt_; }
     /// Carried by a moving platform, as its child.
     bool Riding() const { return bool(platform_); }
     /// Alive and not restarting the level.
@@ -176,7 +176,7 @@ private:
     void RefuseSprint();
     void Sprint();
     void RecoverStamina();
-    bool Exhausted() const { return limitedSprint && stamina_ <= 0; }
+    bool Exhausted() const { return limitedSprint && staminaForSprintAmt_ <= 0; }
     void ChooseSpeed();
 
     void UpdateJump();
@@ -212,29 +212,35 @@ private:
     float capsuleCastHeight_ = 0.75f;
     float rayCastHeight_ = 2.6f;
     float leanDistance_ = 0.75f;
-    float leanVelocity_ = 0;
+    float leanVel_ = 0;
     bool proneState_ = false;
     /// The body's velocity at the start of the last physics step.
     Vec3 velocity_;
 
     HoldOrToggle sprintInput_;
-    float stamina_ = 0;
+    /// Reload was pressed since the last physics step, which not every frame has.
+    bool reloadPressed_ = false;
+    float staminaForSprintAmt_ = 0;
     bool staminaDepleted_ = false;
-    bool caughtBreath_ = false;
+    /// The panting has been heard.
+    bool breathFxState_ = false;
 
-    float jumpTime_ = 0;
-    bool doubleJumpReady_ = false;
+    float jumpTimer_ = 0;
+    /// A second jump is in hand; only a landing grants one.
+    bool doublejumping_ = false;
     bool falling_ = false;
     float fallStartLevel_ = 0;
     AssetPtr<AudioClip> landfx_;
     bool rayTooSteep_ = false, capsuleTooSteep_ = false;
-    float lowestContact_ = 0;
+    /// The height of the lowest contact since the body was last in the air.
+    float lowpos_ = 0;
     Handle<Transform> platform_;
     bool stairsClimbed_ = false;
     bool pulledUp_ = false;
 
-    float floatSpeed_ = 0;
-    float nextDrownTime_ = 0;
+    float swimmingVerticalSpeed_ = 0;
+    /// When drowning next does harm.
+    float drownStartTime_ = 0;
 };
 
 }  // namespace quarry

@@ -32,19 +32,19 @@ float HeadBob::Effort() const {
 }
 
 bool HeadBob::Advance() {
-    if (!Walking()) phase_ = 0;
-    waveslice = std::sin(phase_);
+    if (!Walking()) timer_ = 0;
+    waveslice = std::sin(timer_);
     translateChange = waveslice * bobbingAmount * Effort();
     if (!Walking()) return false;
 
-    phase_ += std::max(std::abs(walker_->inputX), std::abs(walker_->inputY)) * bobbingSpeed * Time::Delta();
-    if (phase_ <= kTurn) return false;
-    phase_ -= kTurn;
+    timer_ += std::max(std::abs(walker_->inputX), std::abs(walker_->inputY)) * bobbingSpeed * Time::Delta();
+    if (timer_ <= kTurn) return false;
+    timer_ -= kTurn;
     return true;
 }
 
 float HeadBob::Damp(float target, float seconds) {
-    return damped_ = SmoothDamp(damped_, target, dampVelocity_, seconds, Time::Delta());
+    return dampOrg_ = SmoothDamp(dampOrg_, target, dampVelocity_, seconds, Time::Delta());
 }
 
 void HorizontalBob::OnFrame() {
@@ -55,7 +55,7 @@ void HorizontalBob::OnFrame() {
 
 void VerticalBob::OnStart() {
     HeadBob::OnStart();
-    damped_ = walker_->midPos;
+    dampOrg_ = walker_->midPos;
 }
 
 void VerticalBob::OnFrame() {
@@ -67,12 +67,12 @@ void VerticalBob::OnFrame() {
 
 Vec3 VerticalBob::Nod() {
     if (!Walking()) {
-        rollPhase_ = 0;
+        timerRoll_ = 0;
         return kZero;
     }
     // The head rolls to one side and back over two steps.
-    const float rollWave = std::sin(rollPhase_);
-    rollPhase_ = Repeat(rollPhase_ + bobbingSpeed / 2 * Time::Delta(), kTurn);
+    const float rollWave = std::sin(timerRoll_);
+    timerRoll_ = Repeat(timerRoll_ + bobbingSpeed / 2 * Time::Delta(), kTurn);
     const Vec3 rates{waveslice * pitchingAmount * Effort(), rollWave * yawingAmount,
                      rollWave * rollingAmount * Effort()};
     return rates * (Time::Delta() * 100);

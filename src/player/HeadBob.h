@@ -28,12 +28,12 @@ protected:
 
     Handle<FPSRigidBodyWalker> walker_;
     Handle<CameraKick> rig_;
-    float damped_ = 0;
+    float dampOrg_ = 0;
 
     void OnStart() override;
 
 private:
-    float phase_ = 0;
+    float timer_ = 0;
     float dampVelocity_ = 0;
 };
 
@@ -56,7 +56,7 @@ private:
     Vec3 Nod();
     float Breath() const;
 
-    float rollPhase_ = 0;
+    float timerRoll_ = 0;
     Vec3 nodVelocity_;
 };
 

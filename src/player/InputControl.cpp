@@ -57,11 +57,11 @@ REFLECT(InputControl, CONFIGURED(keyboard, deadzone, m_Camera, m_XLookSlow1, m_X
               leftHold, rightHold, forwardHold, backHold, moveX, moveY, lookX, lookY, mouseWheel));
 REFLECT(InputControlKeyboard, BASE(InputControl));
 
-int InputControl::WeaponNumberPressed() const {
+std::optional<int> InputControl::WeaponNumberPressed() const {
     for (int number = 1; number < std::ssize(kWeaponKeys); ++number) {
         if (this->*kWeaponKeys[number].pressed) return number;
     }
-    return 0;
+    return std::nullopt;
 }
 
 float InputControl::mouseWheel() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Behaviour.h"
 
 namespace quarry {
@@ -37,8 +39,8 @@ public:
     bool xboxDpadLeftHold = false, xboxDpadRightHold = false, xboxDpadUpHold = false, xboxDpadDownHold = false;
     bool xboxDpadLeftPress = false, xboxDpadRightPress = false, xboxDpadUpPress = false, xboxDpadDownPress = false;
 
-    /// The lowest of the weapon keys 1 to 9 that went down in this frame; 0 when none did.
-    int WeaponNumberPressed() const;
+    /// The lowest of the weapon keys 1 to 9 that went down in this frame.
+    std::optional<int> WeaponNumberPressed() const;
     float mouseWheel() const;
 
 protected:

@@ -64,19 +64,19 @@ void Ironsights::MoveWeapon() {
     const float across = sightsUp_ ? 0.09f : player_->weaponManager->switching ? 0.2f : 0.18f;
     const Vec3 seconds{across, across, sightsUp_ ? 0.15f : 0.1f};
     for (int axis = 0; axis < 3; ++axis) {
-        position_[axis] = SmoothDamp(position_[axis], target_[axis], velocity_[axis], seconds[axis], Time::Delta());
+        newPos_[axis] = SmoothDamp(newPos_[axis], nextPos_[axis], dampVel_[axis], seconds[axis], Time::Delta());
     }
 
     const bool justFired = Time::Now() < weapon->shootStartTime + kKickBackSeconds;
     const float kickBack = player_->zoomed ? weapon->kickBackAmtZoom : weapon->kickBackAmtUnzoom;
-    recoil_ = SmoothDamp(recoil_, justFired ? kickBack : 0, recoilVelocity_, kKickBackSmoothing, Time::Delta());
-    gun->SetLocalPosition(position_ + kForward * recoil_);
+    zPosRec_ = SmoothDamp(zPosRec_, justFired ? kickBack : 0, recZDamp_, kKickBackSmoothing, Time::Delta());
+    gun->SetLocalPosition(newPos_ + kForward * zPosRec_);
 }
 
 void Ironsights::EaseFieldOfView() {
     float& fov = camera_->fieldOfView;
     weaponCamera_->fieldOfView = std::max(fov - weaponCamFovDiff, kNarrowestWeaponFov);
-    fov = SmoothDamp(fov, nextFov, fovVelocity_, sightsUp_ ? 0.09f : 0.18f, Time::Delta());
+    fov = SmoothDamp(fov, nextFov, dampFOV_, sightsUp_ ? 0.09f : 0.18f, Time::Delta());
 }
 
 bool Ironsights::Upright() const {
@@ -122,9 +122,8 @@ void Ironsights::Walk() {
 bool Ironsights::CarriesLow() const {
     const FPSRigidBodyWalker& walker = *walker_;
     if (walker.crouched || walker.fallingDistance >= 0.75f || player_->zoomed) return false;
-    if (walker.proneRisen)
-        return walker.sprintActive && !walker.cancelSprint && walker.midPos >= walker.standingCamHeight;
-    return !reloading && (walker.prone || walker.sprintActive);
+    if (!walker.proneRisen) return !reloading && (walker.prone || walker.sprintActive);
+    return walker.sprintActive && !walker.cancelSprint && walker.midPos >= walker.standingCamHeight;
 }
 
 void Ironsights::CarryLow() {
@@ -185,7 +184,7 @@ Vec2 Ironsights::WeaponBob() const {
 void Ironsights::PoseAtSights() {
     nextFov = weapon->fov();
     const Vec2 shift = stance_.breath + Vec2(side, raise) / 1.5f + WeaponBob() + Vec2(0, Lift());
-    target_ = weapon->weaponZoomPosition + Vec3(shift, 0);
+    nextPos_ = weapon->weaponZoomPosition + Vec3(shift, 0);
     EaseBobTowards(zoomBob, walker_->swimming ? 0.5f : 1);
     ApplyBob(bob_.vertical, bob_.horizontal);
 }
@@ -205,13 +204,13 @@ void Ironsights::PoseAtHip() {
         bob *= weapon->PistolSprintAnim ? Vec2(1.5f, 2.5f) : Vec2(3.5f, 4.5f);
     }
     const Vec2 held{stance_.offset.x + stance_.sprintShift + walker.leanAmt / 60, Lift()};
-    target_ = weapon->weaponNormalPosition + Vec3(held + stance_.breath + Vec2(side, raise) + bob, 0);
+    nextPos_ = weapon->weaponNormalPosition + Vec3(held + stance_.breath + Vec2(side, raise) + bob, 0);
 
     const bool sprinting = SprintsAhead();
     if (sprinting) {
-        target_.z = weapon->weaponSprintPosition.z;
+        nextPos_.z = weapon->weaponSprintPosition.z;
     } else if (walker.prone && walker.grounded) {
-        target_.z = walker.moving ? 0.02f : 0;
+        nextPos_.z = walker.moving ? 0.02f : 0;
     }
     BobAtHip(sprinting);
 }

@@ -6,6 +6,7 @@
 
 namespace quarry {
 
+class AudioClip;
 class Camera;
 class FPSPlayer;
 class FPSRigidBodyWalker;
@@ -13,7 +14,6 @@ class HorizontalBob;
 class SmoothMouseLook;
 class VerticalBob;
 class Weapon;
-class AudioClip;
 
 /// How the head bobs in one way of moving.
 struct BobPose {
@@ -111,9 +111,10 @@ private:
     Stance stance_;
     BobPose bob_{0.075f, 0.075f, 0.1f, 0.125f, 0.125f, 12};
     bool sightsUp_ = false;
-    Vec3 target_, position_, velocity_;
-    float recoil_ = 0, recoilVelocity_ = 0;
-    float fovVelocity_ = 0;
+    Vec3 nextPos_, newPos_, dampVel_;
+    /// How far the last shots have pushed the weapon back.
+    float zPosRec_ = 0, recZDamp_ = 0;
+    float dampFOV_ = 0;
 };
 
 }  // namespace quarry

@@ -5,6 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "player/BounceEffect.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/UIInputManager.h"
 
 namespace quarry {
 namespace {
@@ -18,8 +19,16 @@ constexpr float kSpeedTolerance = 0.999f;
 
 REFLECT(Movement, CONFIGURED(speed, dashing), OPERATIONS(Jump));
 
+float Movement::Axis::Horizontal() {
+    return Input::RawAxis("Horizontal") * *horizontal;
+}
+
+float Movement::Axis::Vertical() {
+    return Input::RawAxis("Vertical") * *vertical;
+}
+
 Vec3 Movement::Axis::Both() {
-    return ClampLength(Vec3(Input::RawAxis("Horizontal"), 0, Input::RawAxis("Vertical")), 1);
+    return ClampLength(Vec3(Horizontal(), 0, Vertical()), 1);
 }
 
 StickDirections Movement::Axis::Directions() {
@@ -36,7 +45,13 @@ void Movement::OnStart() {
 }
 
 void Movement::OnFrame() {
-    if (const auto buttons = UIInputManager::Instance()) buttons->stick = Axis::Directions();
+    const auto buttons = UIInputManager::Instance();
+    if (!buttons) return;
+    const StickDirections stick = Axis::Directions();
+    buttons->getLeft = stick.left;
+    buttons->getRight = stick.right;
+    buttons->getForward = stick.forward;
+    buttons->getBack = stick.back;
 }
 
 void Movement::OnPhysicsStep() {
@@ -57,11 +72,11 @@ void Movement::Drive(Vec3 direction) {
 
 void Movement::Jump() {
     Rigidbody& body = *walker_->rigidbody();
-    if (Input::Held("Jump") && !sprung_) {
+    if (Input::Held("Jump") && !jump_) {
         body.AddForce(kUp * kSpringSpeed, ForceMode::VelocityChange);
-        sprung_ = true;
+        jump_ = true;
     }
-    if (Approximately(body.Velocity().y, 0)) sprung_ = false;
+    if (Approximately(body.Velocity().y, 0)) jump_ = false;
 }
 
 }  // namespace quarry

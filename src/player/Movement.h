@@ -1,18 +1,30 @@
 #pragma once
 
+#include "engine/base/RunStatic.h"
 #include "engine/scene/Behaviour.h"
-#include "player/UIInputManager.h"
 
 namespace quarry {
 
 class BounceEffect;
 class FPSRigidBodyWalker;
 
+/// Which ways the movement stick is pushed.
+struct StickDirections {
+    bool left = false, right = false, forward = false, back = false;
+
+    bool Any() const { return left || right || forward || back; }
+};
+
 /// Drives the player's body along the movement stick, after the walker has braked it and chosen the speed.
 class Movement : public Behaviour {
 public:
     /// The movement stick, which the movement keys and the gamepad push too.
     struct Axis {
+        /// Factors on the two axes.
+        static inline RunStatic<float> horizontal{1}, vertical{1};
+
+        static float Horizontal();
+        static float Vertical();
         /// To the right along x and forward along z; never longer than 1, so that diagonals are no faster.
         static Vec3 Both();
         static StickDirections Directions();
@@ -34,7 +46,7 @@ private:
 
     Handle<FPSRigidBodyWalker> walker_;
     Handle<BounceEffect> bounce_;
-    bool sprung_ = false;
+    bool jump_ = false;
 };
 
 }  // namespace quarry

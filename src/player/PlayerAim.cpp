@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "player/CameraKick.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
@@ -34,7 +35,7 @@ void FPSPlayer::UpdateZoom(const Weapon& weapon) {
 }
 
 void FPSPlayer::UpdateCrosshair(const Weapon& weapon) {
-    bool visible = crosshairVisible_;
+    bool visible = crosshairVisibleState_;
     if (IronsightsComponent->reloading || zoomed) {
         if (!weapon.IsMelee() && !weapon.unarmed) visible = false;
     } else {
@@ -42,7 +43,7 @@ void FPSPlayer::UpdateCrosshair(const Weapon& weapon) {
             !weapon.LoadsShellByShell() || weapon.reloadLastStartTime + weapon.reloadLastTime < Time::Now();
         if (loaded && Time::Now() > zoomStopTime_ + kCrosshairDelay) visible = true;
     }
-    if (std::exchange(crosshairVisible_, visible) != visible && gamePlayUI_) {
+    if (std::exchange(crosshairVisibleState_, visible) != visible && gamePlayUI_) {
         gamePlayUI_->normal.crosshairs->object().SetActive(visible);
     }
 }
@@ -56,16 +57,16 @@ bool FPSPlayer::CanUse(const Weapon& weapon) const {
 }
 
 Handle<Object> FPSPlayer::UsableAhead() const {
-    const auto hit =
-        Physics::Raycast(camera_->Position(), camera_->Forward(), FPSWalkerComponent->RayCastHeight(), kUseLayers);
+    const Transform& eye = rig_->transform();
+    const auto hit = Physics::Raycast(eye.Position(), eye.Forward(), FPSWalkerComponent->RayCastHeight(), kUseLayers);
     return hit && hit->object().Tag() == Tag::Usable ? &hit->object() : nullptr;
 }
 
 void FPSPlayer::UpdateUseRay(const Weapon& weapon) {
-    const bool released = std::exchange(useReleased_, !InputComponent->useHold);
+    const bool released = std::exchange(pickUpBtnState_, !InputComponent->useHold);
     const Handle<Object> usable = CanUse(weapon) ? UsableAhead() : nullptr;
     if (!usable) {
-        if (tapIconShown_) UpdateReticle(true);
+        if (crosshairTextureState_) UpdateReticle(true);
         return;
     }
 
@@ -123,8 +124,8 @@ bool FPSPlayer::FindGamePlayUI() {
 }
 
 void FPSPlayer::UpdateReticle(bool reticleType) {
-    tapIconShown_ = !reticleType;
-    if (reticleType) crosshairVisible_ = true;
+    crosshairTextureState_ = !reticleType;
+    if (reticleType) crosshairVisibleState_ = true;
     if (!gamePlayUI_) return;
     const UIGamePlay::Normal& hud = gamePlayUI_->normal;
     hud.crosshairs->object().SetActive(reticleType);

@@ -1,26 +1,17 @@
 #pragma once
 
-#include "engine/content/Asset.h"
-#include "engine/scene/Behaviour.h"
+#include "player/Pickup.h"
 
 namespace quarry {
 
 class FPSPlayer;
-class AudioClip;
 
-/// Something that restores the player when it is used, unless the player has no need of it.
-class PlayerPickup : public Behaviour {
-public:
-    bool removeOnUse = true;
-    AssetPtr<AudioClip> pickupSound, fullSound;
-
-    void PickUpItem();
-
+/// A pickup that restores the player, unless the player has no need of it.
+class PlayerPickup : public Pickup {
 private:
+    void Give() final;
     /// Returns false, having changed nothing, when the player has no need of it.
     virtual bool GiveTo(FPSPlayer& player) = 0;
-
-    bool taken_ = false;
 };
 
 /// A pickup that walking into also takes.

@@ -1,13 +1,13 @@
 #include "core/UIInformationManager.h"
 #include "core/UIManager.h"
-#include "engine/scene/Application.h"
+#include "engine/base/Text.h"
 #include "engine/ui/Text.h"
 #include "level/PowerUp.h"
 #include "player/BloodController.h"
+#include "player/CameraKick.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/Footsteps.h"
-#include "player/NeedText.h"
 #include "player/WarningColor.h"
 
 namespace quarry {
@@ -15,8 +15,6 @@ namespace {
 
 /// The health that fills the bar.
 constexpr float kFullHealth = 100;
-/// Hunger and thirst start to hurt here.
-constexpr float kWorstNeed = 100;
 constexpr float kStrongestKick = 0.15f;
 constexpr std::string_view kShieldRoutine = "resetInvencibility";
 
@@ -26,9 +24,8 @@ float RandomKickAngle() {
     return static_cast<float>(angle > 0 ? std::max(angle, 50) : angle < 0 ? std::min(angle, -50) : 0);
 }
 
-void ShowNeed(const Handle<Object>& display, float points) {
-    if (!display) return;
-    for (const auto& label : display->GetAllInChildren<NeedText>()) label->Show(points);
+float Whole(float points) {
+    return static_cast<float>(RoundToInt(points));
 }
 
 }  // namespace
@@ -36,11 +33,7 @@ void ShowNeed(const Handle<Object>& display, float points) {
 void FPSPlayer::StartVitals() {
     isArmored = false;
     ShowSuit(false);
-    ShowHealth(hitPoints);
-    if (usePlayerHunger) hungerGuiObjInstance = CreateDisplay(hungerGuiObj);
-    if (usePlayerThirst) thirstGuiObjInstance = CreateDisplay(thirstGuiObj);
-    ShowNeed(hungerGuiObjInstance, hungerPoints);
-    ShowNeed(thirstGuiObjInstance, thirstPoints);
+    ShowHealth(hitPoints, kWhite);
 }
 
 void FPSPlayer::ApplyDamage(int damage) {
@@ -51,11 +44,11 @@ void FPSPlayer::ApplyDamage(int damage) {
     const float taken = static_cast<float>(damage) * PowerUp::DamageTakenFactor();
     if (isArmored) {
         armorPoints -= taken;
-        ShowArmor(armorVar);
+        ShowArmor(Whole(armorPoints), armorVar);
     } else {
         timeLastDamaged_ = Time::Now();
         hitPoints -= taken;
-        ShowHealth(hitPoints);
+        ShowHealth();
     }
     ShowPain();
     CryOut(damage);
@@ -65,11 +58,11 @@ void FPSPlayer::ApplyDamage(int damage) {
 
 void FPSPlayer::HealPlayer(float healAmt) {
     hitPoints = std::min(maximumHitPoints, hitPoints + healAmt);
-    ShowHealth(hitPoints);
+    ShowHealth();
 }
 
 void FPSPlayer::ResetHealth() {
-    ShowHealth(kFullHealth);
+    ShowHealth(kFullHealth, kWhite);
 }
 
 void FPSPlayer::Regenerate() {
@@ -78,20 +71,22 @@ void FPSPlayer::Regenerate() {
     }
 }
 
-void FPSPlayer::ShowHealth(float health) {
-    const int shown = RoundToInt(health);
-    if (managerUI_) managerUI_->SetHealth(static_cast<float>(shown), kFullHealth);
-    const auto labels = UIInformationManager::Instance();
-    if (!labels || !labels->m_HealthText) return;
-    labels->m_HealthText->text = fmt::format("HP: {}", shown);
-    labels->m_HealthText->color = WarningColor(health <= 40, health <= 25);
+void FPSPlayer::ShowHealth() {
+    ShowHealth(Whole(hitPoints), WarningColor(hitPoints <= 40, hitPoints <= 25));
 }
 
-void FPSPlayer::ShowArmor(float fullArmor) {
-    const int shown = RoundToInt(armorPoints);
-    if (managerUI_) managerUI_->SetArmor(static_cast<float>(shown), fullArmor);
+void FPSPlayer::ShowHealth(float health, Color color) {
+    if (managerUI_) managerUI_->SetHealth(health, kFullHealth);
     const auto labels = UIInformationManager::Instance();
-    if (labels && labels->m_ArmorText) labels->m_ArmorText->text = fmt::format("AP: {}", shown);
+    if (!labels || !labels->m_HealthText) return;
+    labels->m_HealthText->text = "HP: " + RealText(health);
+    labels->m_HealthText->color = color;
+}
+
+void FPSPlayer::ShowArmor(float armor, float fullArmor) {
+    if (managerUI_) managerUI_->SetArmor(armor, fullArmor);
+    const auto labels = UIInformationManager::Instance();
+    if (labels && labels->m_ArmorText) labels->m_ArmorText->text = "AP: " + RealText(armor);
 }
 
 void FPSPlayer::ShowPain() {
@@ -112,9 +107,8 @@ void FPSPlayer::CryOut(int damage) {
 void FPSPlayer::KickCamera(int damage) {
     const float pitch = RandomKickAngle();
     const float yaw = RandomKickAngle();
-    const Quat target = Euler(camera_->LocalAngles() - Vec3(pitch, yaw, 0));
     const float strength = static_cast<float>(damage) / (painScreenKickAmt * 10) / (zoomed ? 3 : 1);
-    camera_->SetLocalRotation(Slerp(camera_->LocalRotation(), target, Clamp(strength, 0, kStrongestKick)));
+    rig_->Jolt(pitch, yaw, Clamp(strength, 0, kStrongestKick));
 }
 
 void FPSPlayer::WearSuit(float armor) {
@@ -130,7 +124,7 @@ void FPSPlayer::WearSuit(float armor) {
     armorPoints = maximumArmorPoints = armor;
     Get<Footsteps>()->SetDinoSteps();
     ShowSuit(true);
-    ShowArmor(armor);
+    ShowArmor(armor, armor);
 }
 
 void FPSPlayer::BreakSuit() {
@@ -171,70 +165,6 @@ Routine FPSPlayer::CountShieldDown(int seconds) {
     }
     invencibilityActive = false;
     if (managerUI_) managerUI_->SetInvulnerabilityPanelStatus(false);
-}
-
-void FPSPlayer::UpdateHunger(float amount) {
-    ChangeNeed(hungerPoints, amount, hunger_, hungerGuiObjInstance);
-}
-
-void FPSPlayer::UpdateThirst(float amount) {
-    ChangeNeed(thirstPoints, amount, thirst_, thirstGuiObjInstance);
-}
-
-void FPSPlayer::ChangeNeed(float& points, float amount, NeedTimes& times, const Handle<Object>& display) {
-    if (!Alive()) return;
-    points = Clamp(points + amount, 0, kWorstNeed);
-    times.changed = Time::Now();
-    ShowNeed(display, points);
-}
-
-void FPSPlayer::UpdateNeeds() {
-    if (usePlayerHunger) {
-        if (Time::Now() > hunger_.changed + hungerInterval) UpdateHunger(1);
-        if (SufferNeed(hungerPoints, hunger_, starveInterval, starveAmt)) {
-            starved_ = true;
-            Time::SetScale(0);  // frees the mouse to answer the prompt
-        }
-    }
-    if (usePlayerThirst) {
-        if (Time::Now() > thirst_.changed + thirstInterval) UpdateThirst(1);
-        if (SufferNeed(thirstPoints, thirst_, thirstDamInterval, thirstDamAmt)) Die();
-    }
-}
-
-/// Returns whether it has just proved fatal.
-bool FPSPlayer::SufferNeed(float points, NeedTimes& times, float interval, float healthChange) {
-    if (points < kWorstNeed || Time::Now() <= times.harmed + interval || hitPoints <= 0) return false;
-    HealPlayer(healthChange);
-    ShowPain();
-    timeLastDamaged_ = times.harmed = Time::Now();
-    return !Alive();
-}
-
-void FPSPlayer::OnImmediateDraw() {
-    if (!starved_) return;
-    const Vec2 screen = Application::ScreenSize();
-    const auto at = [&](float x, float y, float width) {
-        return Rect{x * screen.x, y * screen.y, width * screen.x, 0.11f * screen.y};
-    };
-    GameStyle.fontSize = TruncateToInt(screen.x) / 35;
-    GuiStyle style = GameStyle;
-    style.background = nullptr;
-
-    Gui::Box({0.15f * screen.x, 0.15f * screen.y, 0.7f * screen.x, 0.67f * screen.y}, "");
-    Gui::Label(at(0.25f, 0.2f, 0.5f), "You just died", style);
-    Gui::Label(at(0.25f, 0.35f, 0.5f), "Want to earn Health by watching an awesome Video Game Trailer?", style);
-    const bool yes = Gui::Button(at(0.2f, 0.65f, 0.1f), "Yes", GameStyle);
-    const bool no = Gui::Button(at(0.55f, 0.65f, 0.1f), "No", GameStyle);
-    if (!yes && !no) return;
-
-    starved_ = false;
-    Time::SetScale(1);
-    if (yes) {
-        GiveReward();
-    } else {
-        object().Send("Die");
-    }
 }
 
 }  // namespace quarry

@@ -115,8 +115,9 @@ void DamageZone::OnTriggerStay(Collider& other) {
 }
 
 void InstantDeathCollider::OnTriggerEnter(Collider& other) {
-    if (const auto player = OfPlayer<FPSPlayer>(other))
+    if (const auto player = OfPlayer<FPSPlayer>(other)) {
         player->ApplyDamage(TruncateToInt(player->maximumHitPoints + 1));
+    }
 }
 
 void HealZone::OnTriggerStay(Collider& other) {

@@ -7,21 +7,14 @@ namespace quarry {
 class UIButton;
 class UIMovementTouch;
 
-/// Which ways the movement stick is pushed.
-struct StickDirections {
-    bool left = false, right = false, forward = false, back = false;
-
-    bool Any() const { return left || right || forward || back; }
-};
-
 /// The on-screen controls as `InputControl` reads them. A button that the screen lacks is never pressed.
 class UIInputManager : public Behaviour {
 public:
     Handle<UIButton> m_RightSwapButton, m_LeftSwapButton, m_FireButton, m_ReloadButton, m_ZoomButton, m_JumpButton,
         m_RunButton, m_CrouchButton, m_PauseButton, m_PickUpButton;
     Handle<UIMovementTouch> m_MoveCamera;
-    /// Written every frame by `Movement`.
-    StickDirections stick;
+    /// Which ways the stick is pushed; written every frame by `Movement`.
+    bool getLeft = false, getRight = false, getForward = false, getBack = false;
 
     static Handle<UIInputManager> Instance() { return instance_; }
 
@@ -38,10 +31,10 @@ public:
     bool GetJump() { return TakePress(m_JumpButton); }
     bool GetPause() { return TakePress(m_PauseButton); }
 
-    bool GetLeft() const { return stick.left; }
-    bool GetRight() const { return stick.right; }
-    bool GetForward() const { return stick.forward; }
-    bool GetBack() const { return stick.back; }
+    bool GetLeft() const { return getLeft; }
+    bool GetRight() const { return getRight; }
+    bool GetForward() const { return getForward; }
+    bool GetBack() const { return getBack; }
     /// No control asks for the slow walk.
     static bool GetFastWalk() { return true; }
 

@@ -18,7 +18,7 @@ constexpr float kSteepestPlatform = 70;
 /// How far up a steep slope the body gets before it slides back.
 constexpr float kSteepRise = 0.2f;
 
-void JoltCamera(std::string_view clip) {
+void PlayCameraClip(std::string_view clip) {
     if (const auto rig = CameraKick::OnMainCamera()) rig->Kick(clip, 0.35f);
 }
 
@@ -30,22 +30,22 @@ float FPSRigidBodyWalker::FeetHeight() const {
 
 void FPSRigidBodyWalker::UpdateJump() {
     if (!grounded) {
-        if (candoublejump && doubleJumpReady_ && jumping && input_->jumpPress) {
-            doubleJumpReady_ = false;
+        if (candoublejump && doublejumping_ && jumping && input_->jumpPress) {
+            doublejumping_ = false;
             Leap(doublejumpSpeed);
         }
         return;
     }
-    if (jumping && Time::Now() > jumpTime_ + kTakeOffSeconds) {
+    if (jumping && Time::Now() > jumpTimer_ + kTakeOffSeconds) {
         PlayLanding();
         jumpBtn = jumping = false;
-        doubleJumpReady_ = true;
+        doublejumping_ = true;
         return;
     }
 
     if (Time::Now() <= landStartTime + antiBunnyHopFactor) return;
     if (input_->jumpPress && MayJump()) {
-        jumpTime_ = Time::Now();
+        jumpTimer_ = Time::Now();
         jumping = true;
         Leap(jumpSpeed);
     }
@@ -59,13 +59,13 @@ bool FPSRigidBodyWalker::MayJump() const {
 
 void FPSRigidBodyWalker::Leap(float height) {
     player_->Say(player_->jumpfx);
-    JoltCamera("CameraJump");
+    PlayCameraClip("CameraJump");
     body_->SetVelocity(Flat(velocity_) + kUp * std::sqrt(std::max(2 * height * gravity, 0.f)));
 }
 
 void FPSRigidBodyWalker::PlayLanding() {
     if (!inWater) player_->Say(landfx_);
-    JoltCamera("CameraLand");
+    PlayCameraClip("CameraLand");
 }
 
 void FPSRigidBodyWalker::TrackFall() {
@@ -135,8 +135,8 @@ void FPSRigidBodyWalker::OnCollisionStay(const Collision& collision) {
             platform_ = collision.transform();
             transform().SetParent(platform_);
         }
-        lowestContact_ = std::min(lowestContact_, contact.point.y);
-        capsuleTooSteep_ = steepness > slopeLimit && !inWater && lowestContact_ < feet - kSteepRise;
+        lowpos_ = std::min(lowpos_, contact.point.y);
+        capsuleTooSteep_ = steepness > slopeLimit && !inWater && lowpos_ < feet - kSteepRise;
     }
 }
 
@@ -145,7 +145,7 @@ void FPSRigidBodyWalker::OnCollisionExit(const Collision& collision) {
     // A body that is driven at a steep slope skips up it, and no skip may wipe out the height that it has gained.
     if (rayTooSteep_) return;
     capsuleTooSteep_ = false;
-    lowestContact_ = position().y;
+    lowpos_ = position().y;
 }
 
 void FPSRigidBodyWalker::LeavePlatform() {

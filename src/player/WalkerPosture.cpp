@@ -112,7 +112,7 @@ void FPSRigidBodyWalker::FitCapsule() {
 void FPSRigidBodyWalker::Lean() {
     if (!allowLeaning) return;
     leanAmt = LeanTarget();
-    leanPos = SmoothDamp(leanPos, leanAmt, leanVelocity_, kLeanSeconds, Time::Delta());
+    leanPos = SmoothDamp(leanPos, leanAmt, leanVel_, kLeanSeconds, Time::Delta());
 
     const bool leaning = std::abs(leanAmt) > 0.1f;
     leanCol_->SetEnabled(leaning);

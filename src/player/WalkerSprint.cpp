@@ -3,6 +3,7 @@
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
 #include "player/Movement.h"
+#include "player/UIInputManager.h"
 #include "weapons/Weapon.h"
 
 namespace quarry {
@@ -34,7 +35,7 @@ void FPSRigidBodyWalker::LatchSprint() {
 bool FPSRigidBodyWalker::SprintRefused() const {
     const auto& weapon = player_->WeaponBehaviorComponent;
     const bool aims = input_->zoomHold && weapon && weapon->canZoom;
-    if (sprintActive && (input_->fireHold || input_->reloadPress || aims)) return true;
+    if (sprintActive && (input_->fireHold || reloadPressed_ || aims)) return true;
     if (player_->zoomed && input_->fireHold) return true;
 
     const StickDirections stick = Movement::Axis::Directions();
@@ -46,7 +47,7 @@ void FPSRigidBodyWalker::RefuseSprint() {
     sprintActive = false;
     if (!Exhausted()) return;
     staminaDepleted_ = true;
-    if (catchBreathSound && !std::exchange(caughtBreath_, true)) player_->Say(player_->catchBreath);
+    if (catchBreathSound && !std::exchange(breathFxState_, true)) player_->Say(player_->catchBreath);
 }
 
 void FPSRigidBodyWalker::Sprint() {
@@ -57,7 +58,7 @@ void FPSRigidBodyWalker::Sprint() {
     const bool ran = std::exchange(canRun, forward && sprintActive && !crouched && !prone && !cancelSprint);
     if (canRun) {
         player_->zoomed = false;
-        if (limitedSprint) stamina_ = std::max(stamina_ - kDrain * Time::Delta(), 0.f);
+        if (limitedSprint) staminaForSprintAmt_ = std::max(staminaForSprintAmt_ - kDrain * Time::Delta(), 0.f);
         return;
     }
     if (ran) sprintStopTime = Time::Now();
@@ -66,13 +67,13 @@ void FPSRigidBodyWalker::Sprint() {
 
 void FPSRigidBodyWalker::RecoverStamina() {
     if (!sprintRegenWait) {
-        stamina_ = MoveTowards(stamina_, staminaForSprint, kSteadyRefill * Time::Delta());
-        caughtBreath_ = false;
+        staminaForSprintAmt_ = MoveTowards(staminaForSprintAmt_, staminaForSprint, kSteadyRefill * Time::Delta());
+        breathFxState_ = false;
     } else if (!staminaDepleted_) {
-        stamina_ = MoveTowards(stamina_, staminaForSprint, kSlowRefill * Time::Delta());
+        staminaForSprintAmt_ = MoveTowards(staminaForSprintAmt_, staminaForSprint, kSlowRefill * Time::Delta());
     } else if (Time::Now() > sprintStopTime + kSprintRegenTime) {
-        stamina_ = staminaForSprint;
-        staminaDepleted_ = caughtBreath_ = false;
+        staminaForSprintAmt_ = staminaForSprint;
+        staminaDepleted_ = breathFxState_ = false;
     }
 }
 

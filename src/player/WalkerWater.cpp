@@ -59,8 +59,9 @@ void FPSRigidBodyWalker::Float() {
         if (input_->crouchHold) target = -kPaddleSpeed;
         if (!belowWater) canWaterJump = true;
     }
-    floatSpeed_ = target == 0 ? 0 : MoveTowards(floatSpeed_, target, kPaddleAcceleration * Time::Delta());
-    body_->AddForce(kUp * floatSpeed_, ForceMode::VelocityChange);
+    swimmingVerticalSpeed_ =
+        target == 0 ? 0 : MoveTowards(swimmingVerticalSpeed_, target, kPaddleAcceleration * Time::Delta());
+    body_->AddForce(kUp * swimmingVerticalSpeed_, ForceMode::VelocityChange);
 }
 
 void FPSRigidBodyWalker::Breathe() {
@@ -70,9 +71,9 @@ void FPSRigidBodyWalker::Breathe() {
     }
     const float underwater = Time::Now() - diveStartTime;
     if (underwater > holdBreathDuration / 1.5f) drowning = true;
-    if (underwater > holdBreathDuration && Time::Now() > nextDrownTime_) {
+    if (underwater > holdBreathDuration && Time::Now() > drownStartTime_) {
         player_->ApplyDamage(TruncateToInt(drownDamage));
-        nextDrownTime_ = Time::Now() + kDrownInterval;
+        drownStartTime_ = Time::Now() + kDrownInterval;
     }
 }
 

@@ -22,8 +22,8 @@ void WorldRecenter::OnLateFrame() {
 
     worldRecenterTime = Time::Now();
     for (const Handle<Object>& root : Scenes::Roots()) {
-        if (root->Layer() != Layer::Unshifted && !root->Get<Canvas>())
-            root->transform().Translate(-offset, Space::World);
+        if (root->Layer() == Layer::Unshifted || root->Get<Canvas>()) continue;
+        root->transform().Translate(-offset, Space::World);
     }
 }
 

@@ -10,6 +10,23 @@
 #include "level/MineExplosion.h"
 
 namespace quarry {
+namespace {
+
+/// Returns whether `target` has such a receiver.
+template <class Receiver>
+bool Hurt(Object& target, void (Receiver::*harm)(float), float damage) {
+    const auto receiver = target.Get<Receiver>();
+    if (receiver) ((*receiver).*harm)(damage);
+    return bool(receiver);
+}
+
+void DamageFirstDestructible(Object& target, float damage) {
+    if (Hurt(target, &BreakableObject::ApplyDamage, damage)) return;
+    if (Hurt(target, &ExplosiveObject::Damage, damage)) return;
+    Hurt(target, &MineExplosion::ApplyDamage, damage);
+}
+
+}  // namespace
 
 void DamageByLayer(Object& target, float damage, Vec3 direction, Vec3 from) {
     if (target.Layer() == Layer::Characters) {
@@ -17,6 +34,8 @@ void DamageByLayer(Object& target, float damage, Vec3 direction, Vec3 from) {
         if (const auto stats = target.Get<Stats>()) stats->Damage(damage, direction, from);
     } else if (target.Layer() == Layer::Vehicles) {
         if (const auto vehicle = target.Get<VehicleDamage>()) vehicle->ApplyDamage(TruncateToInt(damage));
+    } else if (Mask::Destructible.Has(target.Layer())) {
+        DamageFirstDestructible(target, damage);
     } else {
         DamageProp(target, damage);
     }
@@ -28,11 +47,11 @@ void DamageProp(Object& target, float damage) {
 
 void DamageProp(Object& target, float damage, int layer) {
     if (layer == Layer::FallingProps) {
-        if (const auto prop = target.Get<AppleFall>()) prop->ApplyDamage(damage);
+        Hurt(target, &AppleFall::ApplyDamage, damage);
     } else if (Mask::Destructible.Has(layer)) {
-        if (const auto breakable = target.Get<BreakableObject>()) breakable->ApplyDamage(damage);
-        if (const auto barrel = target.Get<ExplosiveObject>()) barrel->Damage(damage);
-        if (const auto mine = target.Get<MineExplosion>()) mine->ApplyDamage(damage);
+        Hurt(target, &BreakableObject::ApplyDamage, damage);
+        Hurt(target, &ExplosiveObject::Damage, damage);
+        Hurt(target, &MineExplosion::ApplyDamage, damage);
     }
 }
 

@@ -6,12 +6,12 @@ namespace quarry {
 
 class Object;
 
-/// Hands damage to the receivers that the layer of `target` calls for: props, characters or vehicles.
+/// Hands the player's hit to what the layer of `target` calls for: a prop, a character or a vehicle.
 /// `direction` is that of the blow and `from` where the attacker stands. The player is not among the receivers.
 void DamageByLayer(Object& target, float damage, Vec3 direction, Vec3 from);
 
-/// The part of it that every gun and blast shares: falling props, breakables, barrels and mines.
-/// Does nothing to an object on any other layer.
+/// What enemy guns and blasts do to falling props, breakables, barrels and mines. An object that is several of these
+/// is hurt as each, where the player's hit finds only the first. Does nothing to an object on any other layer.
 void DamageProp(Object& target, float damage);
 /// The same as if `target` were on `layer`.
 void DamageProp(Object& target, float damage, int layer);

@@ -1,27 +1,23 @@
 #include "weapons/Pickups.h"
 
 #include "core/Locator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/storage/Preferences.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/Weapon.h"
+#include "weapons/WeaponNames.h"
 
 namespace quarry {
 
-REFLECT(InventoryPickup, CONFIGURED(weaponID, weaponNumber, removeOnUse, pickupSound, fullSound),
-        OPERATIONS(PickUpItem));
-REFLECT(WeaponPickup, BASE(InventoryPickup));
-REFLECT(WeaponPickupC17, BASE(InventoryPickup));
+REFLECT(InventoryPickup, BASE(Pickup), CONFIGURED(weaponID, weaponNumber));
+REFLECT(WeaponGiver, BASE(InventoryPickup), OPERATIONS(SetID));
+REFLECT(WeaponPickup, BASE(WeaponGiver));
+REFLECT(WeaponPickupC17, BASE(WeaponGiver));
 REFLECT(AmmoGiver, BASE(InventoryPickup), CONFIGURED(ammoToAdd));
 REFLECT(AmmoPickup, BASE(AmmoGiver));
 REFLECT(AmmoPickupC17, BASE(AmmoGiver));
-REFLECT(WeaponSpawn, CONFIGURED(gunPrefab, spawnTime), STATE(gunInstance, timeLeft));
-
-void InventoryPickup::OnStart() {
-    playerWeapons_ = Locator::Get<PlayerWeapons>();
-}
+REFLECT(WeaponSpawn, CONFIGURED(gunPrefab, spawnTime), STATE(gunInstance, timeLeft), OPERATIONS(Spawn));
 
 void InventoryPickup::OnTriggerEnter(Collider& other) {
     Touched(other.object());
@@ -32,63 +28,42 @@ void InventoryPickup::OnCollisionEnter(const Collision& collision) {
 }
 
 void InventoryPickup::Touched(const Object& other) {
-    if (playerWeapons_ && playerWeapons_->playerObj.Find() == &other && TakenOnContact()) PickUpItem();
+    const auto inventory = Locator::Get<PlayerWeapons>();
+    if (inventory && inventory->playerObj.Find() == &other && TakenOnContactBy(*inventory)) PickUpItem();
 }
 
-void InventoryPickup::PickUpItem() {
-    if (taken_ || !playerWeapons_ || !Give()) return;
-
-    Play(pickupSound);
-    if (!removeOnUse) return;
-    taken_ = true;
-    Destroy(object());
+void InventoryPickup::Give() {
+    if (const auto inventory = Locator::Get<PlayerWeapons>()) GiveTo(*inventory);
 }
 
-void InventoryPickup::Play(const AssetPtr<AudioClip>& sound) const {
-    PlayClipAtPoint(sound, transform().Position(), 0.75f);
+void WeaponGiver::SetID() {
+    weaponID = WeaponNamedIn(object().Name()).value_or(weaponID);
 }
 
 void WeaponGiver::GiveAmmo(Weapon& weapon) const {
     if (weapon.ammo < weapon.maxAmmo && removeOnUse && !weapon.IsMelee()) {
         weapon.AddAmmo(weapon.bulletsPerClip);
     } else {
-        Play(fullSound);
+        PlayFullSound();
     }
 }
 
-void WeaponGiver::Unlock(Weapon& weapon) const {
+void WeaponGiver::Unlock(Weapon& weapon, PlayerWeapons& inventory) const {
     weapon.unlocked = true;
     weapon.dropWillDupe = !removeOnUse;
-    playerWeapons_->UpdateTotalWeapons();
+    inventory.UpdateTotalWeapons();
 }
 
-Handle<Weapon> WeaponGiver::SpawnWeapon() const {
-    const Handle<Weapon> weapon = playerWeapons_->SpawnWeapon(weaponID);
-    if (weapon) Unlock(*weapon);
+Handle<Weapon> WeaponGiver::SpawnWeapon(PlayerWeapons& inventory) const {
+    const Handle<Weapon> weapon = inventory.SpawnWeapon(weaponID);
+    if (weapon) Unlock(*weapon, inventory);
     return weapon;
 }
 
-bool WeaponPickup::TakenOnContact() const {
-    return playerWeapons_->totalWeapons == 0;
-}
-
-bool WeaponPickup::Give() {
-    Handle<Weapon> weapon = (*playerWeapons_)[weaponID];
-    if (weapon && weapon->unlocked) {
-        GiveAmmo(*weapon);
-    } else {
-        weapon = SpawnWeapon();
-    }
-
-    if (weapon) Drop(*weapon, *playerWeapons_->activeWeapon);
-    playerWeapons_->SelectWeapon(weaponID);
-    return true;
-}
-
-void WeaponPickup::Drop(Weapon& weapon, const Weapon& activeWeapon) const {
-    PlayerWeapons& inventory = *playerWeapons_;
+void WeaponGiver::Drop(Weapon& weapon, PlayerWeapons& inventory) const {
     if (inventory.totalWeapons != inventory.maxWeapons + 1 || !weapon.addsToTotalWeaps) return;
-    if (activeWeapon.droppable && activeWeapon.id != weapon.id) return inventory.DropWeapon(activeWeapon.id);
+    const Weapon& inHand = *inventory.activeWeapon;
+    if (inHand.droppable && inHand.id != weapon.id) return inventory.DropWeapon(inHand.id);
 
     const auto spare = std::ranges::find_if(inventory.weapons, [&](const Handle<Weapon>& other) {
         return other->droppable && other->unlocked && other->id != weapon.id;
@@ -103,30 +78,44 @@ void WeaponPickup::Drop(Weapon& weapon, const Weapon& activeWeapon) const {
     inventory.UpdateTotalWeapons();
 }
 
-bool WeaponPickupC17::Give() {
-    if (const Handle<Weapon> weapon = (*playerWeapons_)[weaponID]; !weapon) {
-        SpawnWeapon();
+bool WeaponPickup::TakenOnContactBy(const PlayerWeapons& inventory) const {
+    return inventory.totalWeapons == 0;
+}
+
+void WeaponPickup::GiveTo(PlayerWeapons& inventory) {
+    Handle<Weapon> weapon = inventory[weaponID];
+    if (weapon && weapon->unlocked) {
+        GiveAmmo(*weapon);
+    } else {
+        weapon = SpawnWeapon(inventory);
+    }
+
+    if (weapon) Drop(*weapon, inventory);
+    RemovePickup();
+    inventory.SelectWeapon(weaponID);
+}
+
+void WeaponPickupC17::GiveTo(PlayerWeapons& inventory) {
+    if (const Handle<Weapon> weapon = inventory[weaponID]; !weapon) {
+        SpawnWeapon(inventory);
     } else if (weapon->unlocked) {
         GiveAmmo(*weapon);
     }
 
-    if (playerWeapons_->currentWeaponID == WeaponID::Unarmed) playerWeapons_->SelectWeapon(weaponID);
-    return true;
+    RemovePickup();
+    if (inventory.currentWeaponID == WeaponID::Unarmed) inventory.SelectWeapon(weaponID);
 }
 
-bool AmmoGiver::Give() {
-    const Handle<Weapon> weapon = (*playerWeapons_)[weaponID];
-    if (weapon && weapon->ammo >= weapon->maxAmmo) {
-        Play(fullSound);
-        return false;
-    }
+void AmmoGiver::GiveTo(PlayerWeapons& inventory) {
+    const Handle<Weapon> weapon = inventory[weaponID];
+    if (weapon && weapon->ammo >= weapon->maxAmmo) return PlayFullSound();
 
     if (weapon) {
         weapon->AddAmmo(ammoToAdd);
     } else {
         SaveAmmoForLater();
     }
-    return true;
+    RemovePickup();
 }
 
 void AmmoGiver::SaveAmmoForLater() const {
@@ -136,8 +125,12 @@ void AmmoGiver::SaveAmmoForLater() const {
     Log::Info("{} {}", key, stored);
 }
 
+void WeaponSpawn::Spawn() {
+    gunInstance = quarry::Spawn(gunPrefab, transform().Position(), transform().Rotation());
+}
+
 void WeaponSpawn::OnFrame() {
-    if (!gunInstance && timeLeft <= 0) gunInstance = Spawn(gunPrefab, transform().Position(), transform().Rotation());
+    if (!gunInstance && timeLeft <= 0) Spawn();
     timeLeft = gunInstance ? spawnTime : std::min(timeLeft, spawnTime) - Time::Delta();
 }
 

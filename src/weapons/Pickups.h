@@ -1,71 +1,59 @@
 #pragma once
 
-#include "engine/content/Asset.h"
-#include "engine/scene/Behaviour.h"
+#include "player/Pickup.h"
 #include "weapons/WeaponID.h"
 
 namespace quarry {
 
-class AudioClip;
 class PlayerWeapons;
 class Weapon;
 
-/// Something for the inventory that the player takes by touch or with the use ray. Each kind comes in two
-/// generations, which the level records tell apart by class.
-class InventoryPickup : public Behaviour {
+/// A pickup for the inventory, which touching also takes. Each kind comes in two generations, which the level
+/// records tell apart by class.
+class InventoryPickup : public Pickup {
 public:
     WeaponID weaponID = WeaponID::Unarmed;
     /// The weapon as older level records give it.
     int weaponNumber = 0;
-    /// False for a station that stays.
-    bool removeOnUse = true;
-    AssetPtr<AudioClip> pickupSound;
-    /// Played when the weapon can take no more ammunition.
-    AssetPtr<AudioClip> fullSound;
-
-    void PickUpItem();
 
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
 
-protected:
-    /// Hands over what it holds, and says whether that has used it up.
-    virtual bool Give() = 0;
-    virtual bool TakenOnContact() const { return true; }
-    void Play(const AssetPtr<AudioClip>& sound) const;
-
-    Handle<PlayerWeapons> playerWeapons_;
-
 private:
-    void OnStart() override;
+    void Give() final;
+    virtual void GiveTo(PlayerWeapons& inventory) = 0;
+    virtual bool TakenOnContactBy(const PlayerWeapons&) const { return true; }
     void Touched(const Object& other);
-
-    /// Destruction waits for the end of the frame, and a frame can bring more than one contact.
-    bool taken_ = false;
 };
 
 /// What both generations of weapon pickup do.
 class WeaponGiver : public InventoryPickup {
+public:
+    /// Takes `weaponID` from the name of its object, as in "Shotgun pickup".
+    void SetID();
+
 protected:
     /// One clip, for a weapon that the player already carries.
     void GiveAmmo(Weapon& weapon) const;
-    void Unlock(Weapon& weapon) const;
-    Handle<Weapon> SpawnWeapon() const;
+    void Unlock(Weapon& weapon, PlayerWeapons& inventory) const;
+    /// Also brings back a weapon that was dropped.
+    Handle<Weapon> SpawnWeapon(PlayerWeapons& inventory) const;
+    /// Makes room for `weapon` when it is one more than the carry limit allows.
+    void Drop(Weapon& weapon, PlayerWeapons& inventory) const;
 };
 
 /// Puts its weapon in the player's hand, in exchange for another at the carry limit. Touching it is enough only for
 /// a player who carries nothing.
 class WeaponPickup : public WeaponGiver {
 private:
-    bool Give() override;
-    bool TakenOnContact() const override;
-    void Drop(Weapon& weapon, const Weapon& activeWeapon) const;
+    void GiveTo(PlayerWeapons& inventory) override;
+    bool TakenOnContactBy(const PlayerWeapons& inventory) const override;
 };
 
 /// Adds its weapon whatever the carry limit, and draws it only for a player with bare hands.
 class WeaponPickupC17 : public WeaponGiver {
 private:
-    bool Give() override;
+    void GiveTo(PlayerWeapons& inventory) override;
 };
 
 /// What both generations of ammunition pickup do. Ammunition for a weapon not yet carried is stored for it.
@@ -74,7 +62,7 @@ public:
     int ammoToAdd = 1;
 
 private:
-    bool Give() override;
+    void GiveTo(PlayerWeapons& inventory) override;
     void SaveAmmoForLater() const;
 };
 
@@ -89,6 +77,8 @@ public:
 
     Handle<Object> gunInstance;
     float timeLeft = 0;
+
+    void Spawn();
 
 private:
     void OnFrame() override;

@@ -25,6 +25,10 @@ public:
 
     /// That weapon's template; empty when the list lacks it.
     Handle<Weapon> operator[](WeaponID id) const;
+    const Handle<Weapon>& operator[](int index) const { return weapons.at(index); }
+
+    /// Puts each template in the slot of its id's value. The list keeps its length, so a slot may be left empty.
+    void Sort();
 };
 
 /// The first of `weapons` that has `id`; empty when none has.

@@ -23,8 +23,9 @@ namespace quarry {
 REFLECT(PlayerWeapons, CONFIGURED(settings, playerObj, backupWeaponID, maxWeapons, changesnd, waterMuzzleFlashColor),
         STATE(weapons, activeWeapon, currentWeaponID, totalWeapons, switching, switchTime, sprintSwitching, Count,
               CurrentWeaponIndex),
-        OPERATIONS(SelectWeapon, StartWeaponSelect, SwitchToNext, SwitchToPrevious, SpawnWeapon, DropWeapon,
-                   WeaponExists, IsUnlocked, UpdateTotalWeapons));
+        OVERLOAD(SelectWeapon, WeaponID), OVERLOAD(SpawnWeapon, WeaponID),
+        OPERATIONS(StartWeaponSelect, SwitchToNext, SwitchToPrevious, DropWeapon, WeaponExists, IsUnlocked,
+                   IsUnlockable, UpdateTotalWeapons));
 
 namespace {
 
@@ -45,16 +46,6 @@ constexpr WeaponID kAmmoKeptForOneLevel[] = {
     WeaponID::WandWater, WeaponID::WandWind,
 };
 
-/// The list index that the number keys ask for; -1 for none.
-int RequestedIndex(const InputControl& input) {
-    const bool pressed[] = {input.holsterPress,     input.selectWeap1Press, input.selectWeap2Press,
-                            input.selectWeap3Press, input.selectWeap4Press, input.selectWeap5Press,
-                            input.selectWeap6Press, input.selectWeap7Press, input.selectWeap8Press,
-                            input.selectWeap9Press};
-    const auto first = std::ranges::find(pressed, true);
-    return first == std::end(pressed) ? -1 : static_cast<int>(first - pressed);
-}
-
 }  // namespace
 
 bool PlayerWeapons::LevelHasSettled() {
@@ -73,18 +64,21 @@ void PlayerWeapons::OnCreate() {
 
 void PlayerWeapons::CreateOwnedWeapons() {
     for (const Handle<Weapon>& original : settings->weapons) {
-        if (!original->startedWeapon && !Data::WeaponUnlocked(original->id)) continue;
-        AddCopyOf(*original)->addsToTotalWeaps = original->droppable;
+        if (!original || !(original->startedWeapon || Data::WeaponUnlocked(original->id))) continue;
+        Stow(*original)->addsToTotalWeaps = original->droppable;
         if (original->droppable) ++maxWeapons;
     }
 }
 
-Handle<Weapon> PlayerWeapons::AddCopyOf(const Weapon& original) {
+Handle<Weapon> PlayerWeapons::Stow(const Weapon& original) {
     const Handle<Object> copy = Spawn(original.object(), transform());
     copy->SetActive(false);
-    copy->SetName(std::string(NameOf(original.id)));
+    return Enlist(*copy);
+}
 
-    const Handle<Weapon> weapon = copy->Get<Weapon>();
+Handle<Weapon> PlayerWeapons::Enlist(Object& copy) {
+    const Handle<Weapon> weapon = copy.Get<Weapon>();
+    copy.SetName(std::string(NameOf(weapon->id)));
     weapon->unlocked = true;
     weapon->JoinInventory(*this);
     weapons.push_back(weapon);
@@ -94,7 +88,11 @@ Handle<Weapon> PlayerWeapons::AddCopyOf(const Weapon& original) {
 Handle<Weapon> PlayerWeapons::SpawnWeapon(WeaponID id) {
     if (const auto carried = (*this)[id]) return carried;
     const Handle<Weapon> original = (*settings)[id];
-    return original ? AddCopyOf(*original) : nullptr;
+    return original ? Stow(*original) : nullptr;
+}
+
+Handle<Weapon> PlayerWeapons::SpawnWeapon(const Handle<Weapon>& original) {
+    return original ? Enlist(*Spawn(original->object())) : nullptr;
 }
 
 void PlayerWeapons::OnStart() {
@@ -125,7 +123,7 @@ void PlayerWeapons::OnLateFrame() {
 
 bool PlayerWeapons::TakesInput() const {
     const bool handsBusy = switching || sprintSwitching || walker_->holdingObject || input_->zoomHold ||
-                           (activeWeapon->shooting && player_->hitPoints >= 1);
+                           (activeWeapon->shooting && player_->Alive());
     return LevelHasSettled() && !handsBusy && (walker_->grounded || !walker_->sprintActive);
 }
 
@@ -142,12 +140,12 @@ void PlayerWeapons::ReadInput() {
         SwitchToNext();
     }
 
-    const Handle<Weapon> requested = (*this)[RequestedIndex(input)];
+    const Handle<Weapon> requested = (*this)[input.holsterPress ? 0 : input.WeaponNumberPressed().value_or(-1)];
     if (requested && requested->unlocked && requested != activeWeapon) Select(requested);
 }
 
 void PlayerWeapons::NoticeDeath() {
-    const bool dead = player_->hitPoints < 1;
+    const bool dead = !player_->Alive();
     if (dead && !deadDropped_) {
         if (!activeWeapon->unarmed) activeWeapon->droppable = true;
         activeWeapon->HideMuzzleFlash();
@@ -294,7 +292,7 @@ void PlayerWeapons::SelectAfterDrop() {
     const bool holdsLastResort = currentWeaponID == WeaponID::Unarmed || currentWeaponID == backupWeaponID;
     if (totalWeapons == 0 && !holdsLastResort) {
         const Handle<Weapon> backup = (*this)[backupWeaponID];
-        Select(backup && backup->unlocked && player_->hitPoints >= 1 ? backup : (*this)[0]);
+        Select(backup && backup->unlocked && player_->Alive() ? backup : (*this)[0]);
     } else if (!activeWeapon->unlocked) {
         SwitchToNext();
     }

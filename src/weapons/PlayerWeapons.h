@@ -59,15 +59,19 @@ public:
     bool WeaponExists(WeaponID id) const { return bool((*this)[id]); }
     /// A level awards it, and the player has it.
     bool IsUnlocked(WeaponID id) const;
+    bool IsUnlockable(WeaponID id) const { return IsUnlocked(id); }
 
     /// Starts the switch to a weapon of the list; nothing happens for any other.
     void SelectWeapon(WeaponID id);
+    void SelectWeapon(int index) { StartWeaponSelect(index); }
     void StartWeaponSelect(int index);
     void SwitchToNext() { SwitchBy(1); }
     void SwitchToPrevious() { SwitchBy(-1); }
 
     /// The entry with that id, created first if need be; empty when the settings lack it.
     Handle<Weapon> SpawnWeapon(WeaponID id);
+    /// Adds a copy of any template to the list, and leaves it to the caller to put that copy away.
+    Handle<Weapon> SpawnWeapon(const Handle<Weapon>& original);
     /// Locks the entry and throws its pickup into the world.
     void DropWeapon(WeaponID id);
     void UpdateTotalWeapons();
@@ -83,7 +87,8 @@ private:
     void OnLateFrame() override;
 
     void CreateOwnedWeapons();
-    Handle<Weapon> AddCopyOf(const Weapon& original);
+    Handle<Weapon> Enlist(Object& copy);
+    Handle<Weapon> Stow(const Weapon& original);
     bool TakesInput() const;
     void ReadInput();
     void HoldSoundWhilePaused();

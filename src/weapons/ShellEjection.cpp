@@ -5,7 +5,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
 #include "player/FPSRigidBodyWalker.h"
-#include "player/WorldRecenter.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/Weapon.h"
 
@@ -29,9 +28,9 @@ void ShellEjection::Eject(const Weapon& gun, PlayerWeapons& inventory, Transform
     inventory_ = inventory;
     walker_ = inventory.playerObj->Get<FPSRigidBodyWalker>();
     lerpShell_ = model;
-    shownPosition_ = transform().Position();
+    tempPos_ = transform().Position();
     startTime_ = Time::Now();
-    removalTime_ = startTime_ + static_cast<float>(gun.shellDuration);
+    shellRemovalTime_ = startTime_ + static_cast<float>(gun.shellDuration);
 
     Rigidbody& body = *Get<Rigidbody>();
     body.maxAngularVelocity = kMaxSpin;
@@ -50,27 +49,21 @@ void ShellEjection::ReleaseAllOn(const Transform& gun) {
 void ShellEjection::OnFrame() {
     if (!lerpShell_) return;
     const float catchUp = Time::Delta() * kTrailRate;
-    shownPosition_ = Lerp(shownPosition_, transform().Position(), catchUp);
-    lerpShell_->SetPose(shownPosition_, Slerp(lerpShell_->Rotation(), transform().Rotation(), catchUp));
+    tempPos_ = Lerp(tempPos_, transform().Position(), catchUp);
+    lerpShell_->SetPose(tempPos_, Slerp(lerpShell_->Rotation(), transform().Rotation(), catchUp));
 }
 
 void ShellEjection::OnPhysicsStep() {
-    if (Time::Now() > removalTime_) return Remove();
+    if (Time::Now() > shellRemovalTime_) return Remove();
     if (!transform().Parent()) return;
 
     const float age = Time::Now() - startTime_;
-    const Vec3 playerVelocity = walker_->Get<Rigidbody>()->Velocity();
-    if (PlayerIsCarried()) {
+    const Vec3 playerVelocity = walker_->rigidbody()->Velocity();
+    if (walker_->Riding()) {
         if (age > kCarriedRideTime) Release(playerVelocity);
     } else if (age > kRideTime || GunIsMovingAway()) {
         Release(walker_->sprintActive || walker_->canRun ? kZero : Flat(playerVelocity));
     }
-}
-
-bool ShellEjection::PlayerIsCarried() const {
-    const Handle<Transform> parent = walker_->transform().Parent();
-    if (walker_->Get<WorldRecenter>()->removePrefabRoot) return bool(parent);
-    return !parent || Handle<Object>(parent->object()) != walker_->mainObj;
 }
 
 bool ShellEjection::GunIsMovingAway() const {

@@ -29,7 +29,6 @@ private:
     void OnFrame() override;
     void OnPhysicsStep() override;
 
-    bool PlayerIsCarried() const;
     bool GunIsMovingAway() const;
     void Release(Vec3 addedVelocity);
     void Remove();
@@ -37,9 +36,9 @@ private:
     Handle<PlayerWeapons> inventory_;
     Handle<FPSRigidBodyWalker> walker_;
     Handle<Transform> lerpShell_;
-    Vec3 shownPosition_;
+    Vec3 tempPos_;
     float startTime_ = 0;
-    float removalTime_ = 0;
+    float shellRemovalTime_ = 0;
     bool landed_ = false;
 };
 

@@ -24,8 +24,12 @@ Routine VisibleProjectile::Fly() {
         co_await NextFrame();
     }
 
-    if (impactObj) Destroy(Spawn(impactObj, target), impactDuration);
+    ShowImpact();
     Destroy(object());
+}
+
+void VisibleProjectile::ShowImpact() const {
+    if (impactObj) Destroy(Spawn(impactObj, target), impactDuration);
 }
 
 }  // namespace quarry

@@ -21,6 +21,7 @@ private:
     void OnCreate() override;
 
     Routine Fly();
+    void ShowImpact() const;
 };
 
 }  // namespace quarry

@@ -5,17 +5,18 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "level/EarnAmmoScript.h"
+#include "player/CameraKick.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "services/Connectivity.h"
 #include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponNames.h"
 #include "weapons/WeaponStats.h"
 
 namespace quarry {
@@ -40,7 +41,7 @@ REFLECT(Weapon,
                    noammoSnd, readySnd),
         STATE(canShoot, shooting, shootStartTime, bulletsJustFired, bulletsReloaded, lastReload, reloadLastStartTime,
               values, damage, fireRate, range, fov),
-        OPERATIONS(Fire, AddAmmo, SetCurrentValues));
+        OPERATIONS(Fire, AddAmmo, SetCurrentValues, SetID));
 
 namespace {
 
@@ -56,6 +57,7 @@ void Weapon::JoinInventory(PlayerWeapons& inventory) {
     walker_ = inventory.playerObj->Get<FPSRigidBodyWalker>();
     sights_ = inventory.playerObj->Get<Ironsights>();
     input_ = inventory.playerObj->Get<InputControl>();
+    rig_ = walker_->CameraObj->GetInChildren<CameraKick>(Include::Inactive);
     firefx_ = inventory.FireSource();
     otherfx_ = inventory.HandlingSource();
 
@@ -66,9 +68,7 @@ void Weapon::JoinInventory(PlayerWeapons& inventory) {
 }
 
 void Weapon::OnEnable() {
-    if (!inventory_) return;
-    camera_ = Camera::Main()->transform();
-    if (!unarmed && inventory_->switching && PlayerWeapons::LevelHasSettled()) Raise();
+    if (inventory_ && !unarmed && inventory_->switching && PlayerWeapons::LevelHasSettled()) Raise();
 }
 
 void Weapon::OnStart() {
@@ -81,12 +81,11 @@ void Weapon::SetUpAsArmed() {
     shootStartTime = -1;
     HideMuzzleFlash();
     ChooseFlashFade(semiAuto);
-    gunAngles_ = gunAnglesTarget;
-    transform().SetLocalAngles(gunAngles_);
+    RestGunAngles();
 }
 
 void Weapon::TakeUpgradesAndPendingAmmo() {
-    attachmentManager->id = id;
+    attachmentManager->Set(id);
     attachmentManager->Initialize();
     SetCurrentValues();
 
@@ -98,6 +97,10 @@ void Weapon::SetCurrentValues() {
     if (stats && attachmentManager) _values = stats->GetValues(_values, *attachmentManager);
 }
 
+void Weapon::SetID() {
+    id = WeaponWhoseNameHas(object().Name()).value_or(id);
+}
+
 void Weapon::AddAmmo(int amount) {
     ammo += std::min(amount, maxAmmo - ammo);
 }
@@ -106,10 +109,9 @@ void Weapon::OnPhysicsStep() {
     ShowAmmo();
     if (unarmed) return;
 
-    if (player_->hitPoints >= 1) {
+    if (player_->Alive()) {
         UpdateReadiness();
         ClickWhenDry();
-        ReadFireModeInput();
         if (Time::Now() - shootStartTime > kStringGap) bulletsJustFired = 0;
     }
     UpdateLowering();
@@ -123,6 +125,7 @@ void Weapon::OnFrame() {
 
     if (player_->hitPoints > 0) {
         FadeMuzzleFlash();
+        ReadFireModeInput();
         ReadReloadInput();
         ReadTrigger();
         if (Time::Now() - shootStartTime > kShootingTime) shooting = false;
@@ -170,7 +173,7 @@ Animation& Weapon::ModelMotions() const {
 }
 
 Animation& Weapon::CameraMotions() const {
-    return *camera_->Get<Animation>();
+    return *rig_->Get<Animation>();
 }
 
 void Weapon::Replay(Animation& player, std::string_view motion, float speed, float fade) {

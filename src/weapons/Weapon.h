@@ -14,6 +14,7 @@ namespace quarry {
 class Animation;
 class AudioClip;
 class AudioSource;
+class CameraKick;
 class FPSPlayer;
 class FPSRigidBodyWalker;
 class InputControl;
@@ -179,6 +180,8 @@ public:
     void AddAmmo(int amount);
     /// Adds the equipped upgrades to the values.
     void SetCurrentValues();
+    /// Takes `id` from the name of its object, which may be only a piece of the weapon's name.
+    void SetID();
 
     /// The direction of one pellet in the world; not of unit length.
     Vec3 SprayDirection() const;
@@ -209,6 +212,7 @@ private:
     void SetUpAsArmed();
     void TakeUpgradesAndPendingAmmo();
     void ShowAmmo() const;
+    void RefillWhenDry() const;
     void Click();
     AudioSource& HandlingSource();
     Animation& OwnMotions() const;
@@ -229,7 +233,6 @@ private:
     void PlaySwing(bool right);
 
     void Raise();
-    void RefillWhenDry() const;
     void ReadReloadInput();
     void UpdateReadiness();
     bool ReloadIsInterrupted() const;
@@ -255,6 +258,7 @@ private:
 
     void WeaponKick();
     void ClimbView(float up, float side) const;
+    void RestGunAngles();
     void SmoothGunAngles();
     void MuzzFlash();
     void FadeMuzzleFlash();
@@ -268,12 +272,11 @@ private:
     Handle<Ironsights> sights_;
     Handle<InputControl> input_;
     Handle<PlayerWeapons> inventory_;
-    Handle<Transform> camera_;
+    Handle<CameraKick> rig_;
     /// The inventory's sources: one for shots, one for everything else.
     Handle<AudioSource> firefx_, otherfx_;
 
     /// Latches that make one press do one thing.
-    bool fireModeState_ = false;
     bool semiState_ = false;
     bool burstHold_ = false;
     bool cantFireState_ = false;

@@ -16,6 +16,11 @@ void WeaponAttachment::SetActive(bool value) const {
     if (_gameObject) _gameObject->SetActive(value);
 }
 
+void WeaponAttachment::Set(bool bought, bool equipped) {
+    unlocked = bought;
+    on = equipped;
+}
+
 void WeaponAttachment::Save(WeaponID id) const {
     if (_upgradeID == WeaponUpgradeID::None) return;
     const std::string key = Data::AttachmentKey(id, _upgradeID, _type);
@@ -30,8 +35,16 @@ void WeaponAttachment::Load(WeaponID id) {
     on = Data::LoadAttachment(key, "on");
 }
 
-void WeaponAttachmentManager::Initialize() {
+void WeaponAttachmentManager::Save() const {
+    for (const WeaponAttachment& part : attachment) part.Save(id);
+}
+
+void WeaponAttachmentManager::Load() {
     for (WeaponAttachment& part : attachment) part.Load(id);
+}
+
+void WeaponAttachmentManager::Initialize() {
+    Load();
     for (const WeaponAttachment& part : attachment) {
         if (part.unlocked) Show(part);
     }
@@ -39,41 +52,34 @@ void WeaponAttachmentManager::Initialize() {
 
 void WeaponAttachmentManager::SetAttachment(WeaponUpgradeID upgradeID, bool unlocked, bool on) {
     for (WeaponAttachment& part : attachment) {
-        if (part.upgradeID() != upgradeID) continue;
-        part.unlocked = unlocked;
-        part.on = on;
+        if (!part.Is(upgradeID)) continue;
+        part.Set(unlocked, on);
         part.Save(id);
         if (unlocked) Show(part);
     }
 }
 
-const WeaponAttachment* WeaponAttachmentManager::GetFirst(WeaponUpgradeID upgradeID) const {
-    const auto found = std::ranges::find(attachment, upgradeID, &WeaponAttachment::upgradeID);
-    return found == attachment.end() ? nullptr : &*found;
-}
-
-const WeaponAttachment* WeaponAttachmentManager::GetFirstEnable(WeaponUpgradeID upgradeID) const {
-    for (const WeaponAttachment& part : attachment) {
-        if (part.upgradeID() == upgradeID && part.unlocked && part.on) return &part;
-    }
-    return nullptr;
-}
-
 void WeaponAttachmentManager::Show(const WeaponAttachment& part) const {
-    part.SetActive(part.on && !GreaterActiveOfType(part.upgradeID(), part.type()));
+    ShowUnlessOutranked(part);
+    ActivePreviousOfType(part.upgradeID(), part.type());
+}
 
+void WeaponAttachmentManager::ShowUnlessOutranked(const WeaponAttachment& part) const {
+    part.SetActive(part.on && !GreaterActiveOfType(part.upgradeID(), part.type()));
+}
+
+void WeaponAttachmentManager::ActivePreviousOfType(WeaponUpgradeID level, WeaponAttachType type) const {
     // From the top down, since whether a level shows depends on those above it.
-    for (int level = static_cast<int>(part.upgradeID()) - 1; level >= 0; --level) {
-        for (const WeaponAttachment& lower : attachment) {
-            if (lower.type() != part.type() || static_cast<int>(lower.upgradeID()) != level) continue;
-            lower.SetActive(lower.on && !GreaterActiveOfType(lower.upgradeID(), lower.type()));
+    for (int lower = static_cast<int>(level) - 1; lower >= 0; --lower) {
+        for (const WeaponAttachment* part : Get(static_cast<WeaponUpgradeID>(lower))) {
+            if (part->Is(type)) ShowUnlessOutranked(*part);
         }
     }
 }
 
 bool WeaponAttachmentManager::GreaterActiveOfType(WeaponUpgradeID level, WeaponAttachType type) const {
     return std::ranges::any_of(attachment, [&](const WeaponAttachment& part) {
-        return part.type() == type && part.upgradeID() > level && part.on && part.activeSelf();
+        return part.Is(type) && part.upgradeID() > level && part.on && part.activeSelf();
     });
 }
 

@@ -25,6 +25,11 @@ struct WeaponAttachment {
     bool activeSelf() const;
     void SetActive(bool value) const;
 
+    bool Is(WeaponUpgradeID level) const { return _upgradeID == level; }
+    bool Is(WeaponAttachType kind) const { return _type == kind; }
+    void Set(bool equipped) { on = equipped; }
+    void Set(bool bought, bool equipped);
+
     /// The two flags, under the keys of that weapon. A part of no upgrade level is never stored.
     void Save(WeaponID id) const;
     void Load(WeaponID id);
@@ -36,18 +41,43 @@ struct WeaponAttachmentManager {
     WeaponID id = WeaponID::Unarmed;
     std::vector<WeaponAttachment> attachment;
 
+    void Set(WeaponID weapon) { id = weapon; }
+    void Save() const;
+    void Load();
     /// Reads the stored flags and shows the parts accordingly; those not bought stay as the model has them.
     void Initialize();
     /// Sets, stores and shows every part of that level.
     void SetAttachment(WeaponUpgradeID upgradeID, bool unlocked, bool on);
 
-    /// The first part of that level; null when there is none.
-    const WeaponAttachment* GetFirst(WeaponUpgradeID upgradeID) const;
+    const WeaponAttachment& Get(int index) const { return attachment.at(index); }
+    /// The parts of one upgrade level, or of one type.
+    template <class LevelOrType>
+    std::vector<const WeaponAttachment*> Get(LevelOrType key) const {
+        std::vector<const WeaponAttachment*> parts;
+        for (const WeaponAttachment& part : attachment) {
+            if (part.Is(key)) parts.push_back(&part);
+        }
+        return parts;
+    }
+    /// The first of them; null when there is none.
+    template <class LevelOrType>
+    const WeaponAttachment* GetFirst(LevelOrType key) const {
+        const auto parts = Get(key);
+        return parts.empty() ? nullptr : parts.front();
+    }
     /// The same among those that are bought and equipped.
-    const WeaponAttachment* GetFirstEnable(WeaponUpgradeID upgradeID) const;
+    template <class LevelOrType>
+    const WeaponAttachment* GetFirstEnable(LevelOrType key) const {
+        for (const WeaponAttachment* part : Get(key)) {
+            if (part->unlocked && part->on) return part;
+        }
+        return nullptr;
+    }
 
 private:
     void Show(const WeaponAttachment& part) const;
+    void ShowUnlessOutranked(const WeaponAttachment& part) const;
+    void ActivePreviousOfType(WeaponUpgradeID level, WeaponAttachType type) const;
     bool GreaterActiveOfType(WeaponUpgradeID level, WeaponAttachType type) const;
 };
 

@@ -34,7 +34,7 @@ WeaponModel CopyWeaponModel(const Weapon& weapon, Transform& parent, float lengt
     copy.SetLocalRotation({});
     copy.SetLocalPosition(-bounds.Center() * scale);
 
-    model.attachments.id = weapon.id;
+    model.attachments.Set(weapon.id);
     for (WeaponAttachment& part : model.attachments.attachment) {
         if (!part._gameObject) continue;
         part._gameObject = Counterpart(part._gameObject->transform(), weapon.displayModel->transform(), copy)->object();

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "player/CameraKick.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/Ironsights.h"
@@ -27,8 +28,7 @@ void Weapon::WeaponKick() {
     const float side = kickSide * strength * Random().Real(-2, 2);
     const float up = kickUp * strength * Random().Real(1.5f, 2);
 
-    const Quat kicked = Euler(camera_->LocalAngles() - Vec3(up, side, 0));
-    camera_->SetLocalRotation(Slerp(camera_->LocalRotation(), kicked, 0.1f));
+    rig_->Jolt(up, side, 0.1f);
     if (useViewClimb) ClimbView(up / 8, side / 4);
 }
 
@@ -46,6 +46,11 @@ void Weapon::ClimbView(float up, float side) const {
         look->recoilX += climb.x;
         look->recoilY += climb.y;
     }
+}
+
+void Weapon::RestGunAngles() {
+    gunAngles_ = gunAnglesTarget;
+    transform().SetLocalAngles(gunAngles_);
 }
 
 void Weapon::SmoothGunAngles() {
@@ -123,7 +128,7 @@ Routine Weapon::HideProjectile() {
 void Weapon::FireProjectile(Vec3 target, Vec3 direction) const {
     if (!projectileObj) return;
 
-    const Vec3 eye = camera_->Position();
+    const Vec3 eye = rig_->transform().Position();
     const Vec3 muzzle = muzzleFlash ? muzzleFlash->Position() : transform().Position();
     Spawn(projectileObj, eye)->Add<VisibleProjectile>([&](VisibleProjectile& flight) {
         flight.target = target;

@@ -67,16 +67,12 @@ void Weapon::ClickWhenDry() {
 }
 
 void Weapon::ReadFireModeInput() {
-    if (!input_->fireModePress && !input_->xboxDpadUpPress) {
-        fireModeState_ = true;
-        return;
-    }
-    if (!fireModeState_ || !canShoot || sights_->reloading || !IsRaised()) return;
+    if (!input_->fireModePress && !input_->xboxDpadUpPress) return;
+    if (!canShoot || sights_->reloading || !IsRaised()) return;
 
     EndBurst();
     if (!fireModeSelectable) return;
     NextFireMode();
-    fireModeState_ = false;
     Click();
 }
 

@@ -1,5 +1,6 @@
 #include "core/Layers.h"
 #include "engine/physics/Physics.h"
+#include "player/CameraKick.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "weapons/DamageByLayer.h"
@@ -34,7 +35,7 @@ void Weapon::TracePellet() {
     const Vec3 direction = SprayDirection();
     if (Swings()) return TraceSwing(direction);
 
-    const Vec3 eye = camera_->Position();
+    const Vec3 eye = rig_->transform().Position();
     const auto hit = Physics::Raycast(eye, direction, range(), bulletMask);
     if (hit) {
         const bool water = hit->object().Tag() == Tag::Water;
@@ -50,8 +51,8 @@ void Weapon::TracePellet() {
 }
 
 void Weapon::TraceSwing(Vec3 direction) {
-    const Vec3 eye = camera_->Position();
-    const float radius = player_->Get<CapsuleCollider>()->Radius() / 3;
+    const Vec3 eye = rig_->transform().Position();
+    const float radius = walker_->capsule()->Radius() / 3;
     const float reach = range() * (1 + walker_->playerHeightMod / 2);
 
     auto hit = Physics::SphereCast(eye, radius, direction, reach, bulletMask);
@@ -64,7 +65,7 @@ void Weapon::HitObject(const RaycastHit& hit, Vec3 direction) {
     if (hit.rigidbody && hit.rigidbody->UsesGravity()) {
         hit.rigidbody->AddForceAtPosition(direction * (static_cast<float>(force) / (Time::Step() * 100)), hit.point);
     }
-    DamageByLayer(hit.object(), static_cast<float>(damage()), direction, camera_->Position());
+    DamageByLayer(hit.object(), static_cast<float>(damage()), direction, rig_->transform().Position());
     if (!hit.collider) return;
 
     const bool flesh = Tag::IsBody(hit.object().Tag());

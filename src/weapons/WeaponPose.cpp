@@ -72,8 +72,7 @@ void Weapon::Raise() {
     source.PlayOneShot(readySnd);
 
     startTime_ = Time::Now() - Time::Delta();
-    gunAngles_ = gunAnglesTarget;
-    transform().SetLocalAngles(gunAngles_);
+    RestGunAngles();
     Replay(ModelMotions(), "Ready", readyAnimSpeed);
 }
 

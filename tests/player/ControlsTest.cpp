@@ -2,10 +2,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "player/FPSUI.h"
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/PlayerTest.h"
 #include "player/WorldRecenter.h"
+#include "weapons/Pickups.h"
 #include "weapons/PlayerWeapons.h"
 #include "weapons/Weapon.h"
 
@@ -155,6 +158,38 @@ TEST_F(ViewTest, OnePressUsesOneThingInReach) {
     EXPECT_TRUE(Named("Crosshair").Active());
 }
 
+TEST_F(ViewTest, TheUseIconSaysWhatAWeaponPickupWouldDo) {
+    Begin();
+    PlayerWeapons& inventory = *Player().weaponManager;
+    WeaponPickupC17& pickup = *Spawn(LoadTemplate("pickups/weapon"), {0, 1, 2.5f})->Get<WeaponPickupC17>();
+    const UIGamePlay::Normal& hud = Locator::Get<UIGamePlay>()->normal;
+    const struct {
+        WeaponID weapon;
+        bool full, station;
+        bool swaps, labelled;
+    } cases[] = {
+        {WeaponID::MP5, false, true, false, true},    {WeaponID::MP5, true, false, true, true},
+        {WeaponID::M1911, false, true, false, false}, {WeaponID::M1911, true, false, false, true},
+        {WeaponID::M1911, true, true, true, false},
+    };
+    for (const auto& [weapon, full, station, swaps, labelled] : cases) {
+        SCOPED_TRACE(fmt::format("weapon {}, full {}, station {}", static_cast<int>(weapon), full, station));
+        pickup.weaponID = weapon;
+        pickup.removeOnUse = !station;
+        inventory.maxWeapons = inventory.totalWeapons + (full ? 0 : 1);
+        Frames(3);
+        ASSERT_TRUE(hud.tapIcon->object().Active());
+        EXPECT_EQ(hud.tapIcon->sprite, swaps ? hud.swapSprite : hud.tapSprite);
+        EXPECT_EQ(hud.tapLabel->object().Active(), labelled);
+    }
+}
+
+TEST_F(ViewTest, AScenesOwnStaminaBarShowsTheShareLeft) {
+    OpenObjects("Screen: {Canvas: {}, children: {Bar: {Slider: {}, FPSUI: {StaminaBar: Bar}}}}");
+    FPSUI::instance->SetStamina(2, 5);
+    EXPECT_FLOAT_EQ(Named<Slider>("Bar").Value(), 0.4f);
+}
+
 TEST_F(ViewTest, AFarWalkShiftsTheWorldWithoutTheViewNoticing) {
     Begin();
     Player().Get<WorldRecenter>()->threshold = 3;
@@ -197,6 +232,9 @@ TEST_F(TouchTest, TheStickWalksByItsDeflectionAndTheRunButtonSprints) {
     HoldButton("Run button");
     Seconds(0.6f);
     EXPECT_NEAR(VelocityOver(0.5f).z, 9, 0.1f);
+    InputFeed::FingerTo(0, kThumb + Vec2(-120, 160));
+    Frames(4);
+    EXPECT_THAT(VelocityOver(0.5f), Near(Vec3(-0.6f, 0, 0.8f) * 9.f, 0.1f));
 }
 
 TEST_F(TouchTest, ASecondFingerLooksWhileTheFirstWalks) {
@@ -234,6 +272,23 @@ TEST_F(TouchTest, TheButtonsDoWhatTheyShow) {
     rifle.ammo = 30;
     Tap("Reload button");
     EXPECT_TRUE(Player().IronsightsComponent->reloading);
+}
+
+TEST_F(TouchTest, TheKeyboardTwinsIgnoreTheScreenAndTheAimAssist) {
+    Begin();
+    const InputControl& keys = *Object::Create("Keys only")->Add<InputControlKeyboard>();
+    const SmoothMouseLook& look = *Object::Create("Free look")->Add<SmoothMouseLookKeyboard>([](auto& free) {
+        free.isSnapping = true;
+        free.rotationX = 40;
+    });
+    HoldButton("Run button");
+    Hold(Key::R);
+    Frames(1);
+    EXPECT_TRUE(keys.reloadPress);
+    Seconds(0.5f);
+    EXPECT_TRUE(Player().InputComponent->sprintHold);
+    EXPECT_FALSE(keys.sprintHold);
+    EXPECT_NEAR(look.transform().Angles().y, 40, 0.1f);
 }
 
 TEST_F(TouchTest, TheAimSnapsToAnEnemyUntilADragLeavesIt) {

@@ -192,11 +192,11 @@ TEST_F(VitalsTest, DyingOfThirstLoadsTheLevelAgain) {
 
 TEST_F(VitalsTest, TheClockCountsUpAndItsTargetDownUntilStopped) {
     Begin();
-    Player().StartClock(1, 0);
+    Player().StartCountdown(1, 0);
     Seconds(1.1f);
     EXPECT_EQ(Labels().m_TimerText->text, "0:59");
 
-    Player().StartClock(0, 1);
+    Player().StartCountdown(0, 1);
     Seconds(1.1f);
     EXPECT_EQ(Labels().m_TimerText->text, "0:00");
     EXPECT_EQ(Labels().m_TimerText->color, kWhite);
@@ -221,6 +221,14 @@ TEST_F(VitalsTest, BulletTimeEasesInAndOutAndSurvivesAPause) {
     Press(Key::T);
     Seconds(0.6f);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(VitalsTest, SlowMotionEndsByItself) {
+    Begin();
+    Player().SlowMo();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.35f);
+    EXPECT_TRUE(Until([] { return Time::Scale() == 1; }, 2));
 }
 
 TEST_F(VitalsTest, ReturningToTheStartForgetsTheFall) {

@@ -1,4 +1,5 @@
 #include "level/PowerUp.h"
+#include "player/Movement.h"
 #include "player/PlayerTest.h"
 
 namespace quarry {
@@ -8,6 +9,8 @@ using WalkerTest = PlayerTest;
 
 constexpr float kDiagonal = 0.7071f;
 constexpr float kJumpHeight = 1.8f;
+/// One of every six frames has no physics step.
+constexpr int kFramesPerStepCycle = 6;
 
 TEST_F(WalkerTest, KeysMoveAtOneSpeedInEveryDirectionAndStopAtOnce) {
     const struct {
@@ -60,6 +63,44 @@ TEST_F(WalkerTest, ATapLatchesTheSprintAndALongPressHoldsIt) {
     EXPECT_FALSE(Walker().canRun) << "firing ends a sprint";
     HoldFor(Key::Shift, 0.6f);
     EXPECT_FALSE(Walker().canRun);
+}
+
+TEST_F(WalkerTest, TheReloadKeyEndsASprintInWhicheverFrameItIsPressed) {
+    Begin();
+    *PowerUp::speed = 1;
+    Hold(Key::W);
+    for (int phase = 0; phase < kFramesPerStepCycle; ++phase) {
+        PlaceFeet(kZero);
+        HoldFor(Key::Shift, 0.1f);
+        ASSERT_TRUE(Walker().canRun);
+        Frames(phase);
+        Press(Key::R);
+        Frames(2 * kFramesPerStepCycle - phase);
+        ASSERT_FALSE(Walker().canRun) << phase;
+    }
+}
+
+TEST_F(WalkerTest, ScriptsCanDashSpringAndStepThePlayer) {
+    Begin();
+    Movement& drive = *Player().Get<Movement>();
+    drive.dashing = true;
+    Frames(4);
+    EXPECT_THAT(VelocityOver(0.3f), Near(kForward * 4.f, 0.1f));
+    drive.dashing = false;
+
+    Hold(Key::Space);
+    Walker().jumpBtn = false;
+    Frames(4);
+    drive.Jump();
+    drive.Jump();
+    EXPECT_NEAR(PeakOver(1), 2, 0.2f) << "one spring, however often it is asked for";
+
+    PlaceFeet({kWholeSteps, 0, 1.5f});
+    Hold(Key::W);
+    ASSERT_TRUE(Until([] { return Walker().forwardCollision.Step(); }, 1));
+    const Vec3 before = Player().transform().Position();
+    Walker().StairStep();
+    EXPECT_THAT(Player().transform().Position() - before, Near((kUp + kForward) * Walker().stairHeight, 0.01f));
 }
 
 TEST_F(WalkerTest, StaminaRunsDryAndComesBackAfterARest) {

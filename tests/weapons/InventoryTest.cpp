@@ -143,6 +143,31 @@ TEST_F(InventoryTest, ASpawnerReplacesItsPickupAfterAWhile) {
     EXPECT_EQ(FindAll<WeaponPickupC17>().size(), 1u);
 }
 
+TEST_F(InventoryTest, WeaponsAndPickupsTakeTheirIdFromTheirName) {
+    OpenRange("");
+    const auto pickup = Object::Create("Heavyshotgun pickup")->Add<WeaponPickup>();
+    pickup->SetID();
+    EXPECT_EQ(pickup->weaponID, HeavyShotgun) << "the last that fits, not the Shotgun";
+
+    const Handle<Weapon> copy = Inventory().SpawnWeapon(Inventory().Settings()[M1911]);
+    EXPECT_THAT(Carried(), ElementsAre(Unarmed, Machete, M1911, M1911));
+    Frames(3);
+    for (const auto& [name, id] : {std::pair{"luger", LugerPistol}, {"no such thing", LugerPistol}, {"M4", M4}}) {
+        copy->object().SetName(name);
+        copy->SetID();
+        EXPECT_EQ(copy->id, id) << name;
+    }
+}
+
+TEST_F(InventoryTest, SortingTheListLeavesAGapForAMissingWeapon) {
+    OpenObjects("");
+    const PlayerWeaponSettings& all = *PlayerWeaponSettings::Default();
+    PlayerWeaponSettings few;
+    few.weapons = {all[M1911], all[AK47], all[Unarmed]};
+    few.Sort();
+    EXPECT_THAT(few.weapons, ElementsAre(all[Unarmed], Handle<Weapon>(), all[M1911]));
+}
+
 /// What the shop does: a copy of the model, with its parts as they are stored.
 WeaponModel Exhibit(WeaponID id) {
     WeaponModel model =
@@ -171,6 +196,7 @@ TEST_F(InventoryTest, UpgradesBoughtInOneRunWorkInTheNext) {
     Weapon& rifle = Draw(AK47);
     EXPECT_EQ(rifle.values(), (Weapon::Values{plain.damage + 6, plain.fireRate, plain.range + 30, 41}));
     EXPECT_THAT(Shown(*rifle.attachmentManager), ElementsAre(false, true, true));
+    EXPECT_EQ(rifle.attachmentManager->GetFirstEnable(WeaponAttachType::Scope), &rifle.attachmentManager->Get(1));
     Click(Key::Mouse1);
     EXPECT_EQ(TakeDamage(), plain.damage + 6);
 

@@ -1,4 +1,5 @@
 #include "core/Layers.h"
+#include "engine/audio/Mixer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Enum.h"
 #include "engine/render/Camera.h"
@@ -57,6 +58,30 @@ TEST_F(WeaponTest, TheModeKeyCyclesThroughAutomaticSemiAndBurst) {
         EXPECT_EQ(TakeDamage(), shots * rifle.damage());
         Click(Key::B);
     }
+}
+
+TEST_F(WeaponTest, TheModeKeyCountsAlsoInAFrameWithoutAPhysicsStep) {
+    OpenRange();
+    Weapon& rifle = Draw(WeaponID::M4);
+    rifle.burstAndAuto = false;
+    for (int press = 0; press < 6; ++press) {
+        const bool before = rifle.semiAuto;
+        Hold(Key::B);
+        Frames(3);
+        Release(Key::B);
+        Frames(4);
+        EXPECT_NE(rifle.semiAuto, before) << press;
+    }
+}
+
+TEST_F(WeaponTest, AnEmptyWeaponClicksOnceForEachPull) {
+    OpenRange();
+    Weapon& rifle = Draw(WeaponID::AK47);
+    rifle.bulletsLeft = rifle.ammo = 0;
+    HoldFor(Key::Mouse1, 0.5f);
+    HoldFor(Key::Mouse1, 0.5f);
+    EXPECT_EQ(Run::Get<Mixer>().TimesStarted("weapons/dry"), 2);
+    EXPECT_EQ(TakeDamage(), 0);
 }
 
 TEST_F(WeaponTest, ABurstFinishesAfterTheTriggerIsLetGo) {
@@ -200,6 +225,44 @@ TEST_F(WeaponTest, TheLayerDecidesWhoIsHurt) {
     crate.ApplyDamage(500);
     Frames(2);
     EXPECT_THAT(FindAll<FadeOutDecals>(), testing::IsEmpty());
+}
+
+TEST_F(WeaponTest, AShotHurtsOnlyTheFirstReceiverOfAProp) {
+    OpenRange(
+        "Dummy: {base: props/breakable_crate, position: [0, 2, 3], scale: 2, ExplosiveObject: {stats: .}, Stats: {}}");
+    const float intact = Named<BreakableObject>("Dummy").hitPoints;
+    Draw(WeaponID::M1911);
+    Click(Key::Mouse1);
+    EXPECT_LT(Named<BreakableObject>("Dummy").hitPoints, intact);
+    EXPECT_EQ(TakeDamage(), 0);
+}
+
+TEST_F(WeaponTest, TheSurfaceAndTheWeaponChooseTheImpactAndTheMark) {
+    OpenRange("Wall: {layer: World, position: [0, 2, 2.5], BoxCollider: {size: [4, 4, 1]}}");
+    using enum WeaponID;
+    const struct {
+        WeaponID weapon;
+        std::string tag, impact, mark;
+    } cases[] = {
+        {M1911, "Stone", "stone", "chip"},  {M1911, "Wood", "wood", "hole"},      {M1911, "Metal", "metal", "dent"},
+        {M1911, "Glass", "glass", "crack"}, {M1911, "Flesh", "body", ""},         {M1911, "NoHitMark", "dirt", ""},
+        {Sword, "Stone", "metal", "cut"},   {Sword, "Metal", "metal", "scratch"}, {Sword, "Dirt", "dust", "cut"},
+        {Machete, "Metal", "dust", ""},
+    };
+    for (const auto& [weapon, tag, impact, mark] : cases) {
+        SCOPED_TRACE(fmt::format("{} on {}", NameOf(weapon), tag));
+        Named("Wall").SetTag(tag);
+        Draw(weapon);
+        HoldFor(Key::Mouse1, 0.1f);
+        Seconds(0.4f);
+        EXPECT_EQ(Inventory().Get<WeaponEffects>()->impactObj->TemplateName(), "weapons/impacts/" + impact);
+
+        const auto left = FindFirst<FadeOutDecals>();
+        ASSERT_EQ(bool(left), !mark.empty());
+        if (!left) continue;
+        EXPECT_EQ(left->object().TemplateName(), "weapons/marks/" + mark);
+        DestroyNow(left->object());
+    }
 }
 
 TEST_F(WeaponTest, AShotGoesOnThroughWaterAndKnocksPropsLoose) {
