@@ -9,8 +9,6 @@ using WalkerTest = PlayerTest;
 
 constexpr float kDiagonal = 0.7071f;
 constexpr float kJumpHeight = 1.8f;
-/// One of every six frames has no physics step.
-constexpr int kFramesPerStepCycle = 6;
 
 TEST_F(WalkerTest, KeysMoveAtOneSpeedInEveryDirectionAndStopAtOnce) {
     const struct {
@@ -67,16 +65,19 @@ TEST_F(WalkerTest, ATapLatchesTheSprintAndALongPressHoldsIt) {
 
 TEST_F(WalkerTest, TheReloadKeyEndsASprintInWhicheverFrameItIsPressed) {
     Begin();
-    *PowerUp::speed = 1;
     Hold(Key::W);
-    for (int phase = 0; phase < kFramesPerStepCycle; ++phase) {
-        PlaceFeet(kZero);
-        HoldFor(Key::Shift, 0.1f);
+    const auto tap = [&](Key key, int frames) {
+        Hold(key);
+        Frames(3);
+        Release(key);
+        Frames(frames - 3);
+    };
+    // One frame in six has no physics step, so rounds of 13 frames try them all.
+    for (int round = 0; round < 6; ++round) {
+        tap(Key::Shift, 7);
         ASSERT_TRUE(Walker().canRun);
-        Frames(phase);
-        Press(Key::R);
-        Frames(2 * kFramesPerStepCycle - phase);
-        ASSERT_FALSE(Walker().canRun) << phase;
+        tap(Key::R, 6);
+        ASSERT_FALSE(Walker().canRun) << round;
     }
 }
 
