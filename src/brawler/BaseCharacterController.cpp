@@ -5,7 +5,7 @@
 
 namespace quarry {
 
-REFLECT(BaseCharacterController, STATE(targetEnemy, desiredOrientation, IKWeight, MotionType));
+REFLECT(BaseCharacterController, STATE(targetEnemy, desiredOrientation, IKWeight, MotionType, timeSpentInIdle));
 
 namespace {
 

@@ -19,6 +19,8 @@ public:
     /// Both ease towards 1 while there is a target, and towards 0 otherwise.
     float IKWeight = 0;
     float MotionType = 0;
+    /// Seconds; a subclass keeps it.
+    float timeSpentInIdle = 0;
 
 protected:
     static constexpr int idleStateHash = StateHash("Base Layer.Idle");

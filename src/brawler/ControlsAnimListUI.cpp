@@ -54,10 +54,12 @@ void ControlsAnimListUI::OnPhysicsStep() {
     }
     if (animController_->NextState().IsName(kIdle)) ClearRequests();
 
-    const bool idle = animController_->CurrentState().IsName(kIdle);
-    if (idle) animController_->SetBool("Idle", false);
-    if (idle && !wasIdle_) ResetPosition();
-    wasIdle_ = idle;
+    const AnimatorStateInfo state = animController_->CurrentState();
+    if (state.IsName(kIdle)) {
+        animController_->SetBool("Idle", false);
+        if (!lastState_.IsName(kIdle)) ResetPosition();
+    }
+    lastState_ = state;
 }
 
 void ControlsAnimListUI::ClearRequests() {

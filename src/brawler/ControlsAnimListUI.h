@@ -43,7 +43,7 @@ private:
     void ClearRequests();
 
     Handle<Animator> animController_;
-    bool wasIdle_ = false;
+    AnimatorStateInfo lastState_;
     bool isResettingPosition_ = false;
 };
 

@@ -8,11 +8,11 @@ namespace quarry {
 REFLECT(ImpactVFX);
 
 void ImpactVFX::OnCreate() {
-    particles_ = Get<ParticleSystem>();
+    ps_ = Get<ParticleSystem>();
 }
 
 void ImpactVFX::OnFrame() {
-    if (particles_ && !particles_->IsAlive()) Destroy(object());
+    if (ps_ && !ps_->IsAlive()) Destroy(object());
 }
 
 }  // namespace quarry

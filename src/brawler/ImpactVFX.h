@@ -12,7 +12,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    Handle<ParticleSystem> particles_;
+    Handle<ParticleSystem> ps_;
 };
 
 }  // namespace quarry

@@ -9,7 +9,7 @@ namespace quarry {
 
 REFLECT(PlayerCharacterController, BASE(BaseCharacterController),
         CONFIGURED(decelerationSpeed, turnRate, timeTillRestless),
-        STATE(Velocity, rawVelocity, speed, rawSpeed, timeSpentInIdle, currentAttackLimb));
+        STATE(Velocity, rawVelocity, speed, rawSpeed, currentAttackLimb));
 
 namespace {
 

@@ -22,7 +22,6 @@ public:
     Vec3 rawVelocity;
     float speed = 0;
     float rawSpeed = 0;
-    float timeSpentInIdle = 0;
     /// Set from the press until the animator has left the punch or the kick.
     Handle<AttackLimb> currentAttackLimb;
 

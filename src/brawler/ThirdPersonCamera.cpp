@@ -8,14 +8,27 @@ namespace quarry {
 REFLECT(ThirdPersonCamera, CONFIGURED(smooth));
 
 void ThirdPersonCamera::OnCreate() {
-    if (const Handle<Object> marker = FindByName("CamPos")) marker_ = marker->transform();
+    if (const Handle<Object> marker = FindByName("CamPos")) pos_ = marker->transform();
+    previous_ = latest_ = Here();
 }
 
 void ThirdPersonCamera::OnPhysicsStep() {
-    if (!marker_) return;
+    if (!pos_) return;
     const float share = Time::Delta() * smooth;
-    transform().SetPosition(Lerp(transform().Position(), marker_->Position(), share));
-    EaseForward(transform(), marker_->Forward(), share);
+    transform().SetPose(Lerp(latest_.position, pos_->Position(), share), latest_.rotation);
+    EaseForward(transform(), pos_->Forward(), share);
+    previous_ = std::exchange(latest_, Here());
+}
+
+void ThirdPersonCamera::OnLateFrame() {
+    if (!pos_) return;
+    const float share = (Time::Now() - latest_.time) / Time::Step();
+    transform().SetPose(Lerp(previous_.position, latest_.position, share),
+                        Lerp(previous_.rotation, latest_.rotation, share));
+}
+
+ThirdPersonCamera::Step ThirdPersonCamera::Here() const {
+    return {transform().Position(), transform().Rotation(), Time::Now()};
 }
 
 }  // namespace quarry

@@ -30,6 +30,10 @@ struct AssetReference {
         }
     }
 
+    /// Only the guid is kept: the path always reads as empty, whatever an exporter sets.
+    std::string path() const { return {}; }
+    void SetPath(std::string_view /*path*/) {}
+
     bool IsNullAssetReference() const { return guid.empty(); }
     bool operator==(const AssetReference&) const = default;
 };

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/reflect/TypeOf.h"
 #include "records/AssetReference.h"
+#include "records/RecordExceptions.h"
 
 namespace quarry {
-
-/// A record was asked to copy or paste, and its class does not say how.
-class SubclassResponsibilityException : public std::logic_error {
-public:
-    explicit SubclassResponsibilityException(const std::string& message = "") : logic_error(message) {}
-};
 
 /// The settings of one component as plain values. The record of the class `Spin` is `SpinProxy`, and so on.
 class ComponentProxy {
@@ -35,7 +29,9 @@ public:
     virtual std::string ToString() const;
     virtual AssetReferences GetAllAssetReferences() const { return {}; }
 
-    /// A field by its name or its path. Both throw a `ByNameError` unless the component has one of that very type.
+    /// A field by its name or its path. All three throw a `ByNameError` unless the component has one of that very type.
+    static void GetField(Component& target, std::string_view field, const Type& type, Access access,
+                         FunctionRef<void(void*)> visit);
     template <class T>
     static T GetFieldValue(Component& input, std::string_view field) {
         T value{};
@@ -46,10 +42,6 @@ public:
     static void SetFieldValue(Component& output, std::string_view field, const T& value) {
         GetField(output, field, TypeOf<T>(), Access::Write, [&](void* address) { *static_cast<T*>(address) = value; });
     }
-
-private:
-    static void GetField(Component& target, std::string_view field, const Type& type, Access access,
-                         FunctionRef<void(void*)> visit);
 };
 
 /// A record whose copy, paste and comparison follow from the fields that its `PROXY` lists (see ProxyTable.h).

@@ -16,7 +16,7 @@ namespace {
 
 using enum RecognizedType;
 
-constexpr std::pair<RecognizedType, std::string_view> kRecognizedTypes[] = {
+constexpr std::pair<RecognizedType, std::string_view> RecognizedTypes[] = {
     {C10Enemy, "Transform CharacterController AI CharacterDamage NPCAttack AudioSource"},
     {C18Enemy, "Transform AI.NavMeshAgent BoxCollider Enemy EnemyStateMachine EnemyWeapon Stats AudioSource Rigidbody"},
     {C16Enemy, "Transform NavMeshAgent BoxCollider Enemy EnemyStateMachine EnemyWeapon Stats AudioSource Rigidbody"},
@@ -56,7 +56,7 @@ RecognizedType GameObjectIdentifier::Identify(const std::vector<std::string>& co
     for (const std::string& name : componentNames) text += name + ' ';
     Log::Info("<color=blue><b>Component Chain: {} </b></color> ", text);
 
-    for (const auto& [kind, chain] : kRecognizedTypes) {
+    for (const auto& [kind, chain] : RecognizedTypes) {
         if (SplitWords(chain) == componentNames) return kind;
     }
     return Unrecognized;

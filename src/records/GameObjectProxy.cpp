@@ -64,7 +64,8 @@ bool GameObjectProxy::Equals(const GameObjectProxy* other, bool verbose) const {
 }
 
 std::string GameObjectProxy::ComparisonWith(const GameObjectProxy& other) const {
-    const std::vector<ComponentDetails>&a = components, &b = other.components;
+    const std::vector<ComponentDetails>& a = components;
+    const std::vector<ComponentDetails>& b = other.components;
     std::string report = "Detailed comparison of GameObject A vs GameObject B\n";
     report += fmt::format("name: {} == {}? {}\n", name, other.name, name == other.name);
     report += fmt::format("components: {} == {}? {}\n", a.size(), b.size(), a.size() == b.size());

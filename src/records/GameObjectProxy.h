@@ -25,6 +25,8 @@ public:
     /// By name and slots; the template takes no part. `verbose` logs how the two compare.
     bool Equals(const GameObjectProxy* other, bool verbose) const;
     bool operator==(const GameObjectProxy& other) const { return Equals(&other, false); }
+    /// By identity: equal records may differ in it.
+    std::size_t GetHashCode() const { return std::hash<const void*>()(this); }
 
     /// The object must have just the components that the slots name, in their order; warns when it does not.
     bool CanPasteOntoGameObject(const Object& target) const;

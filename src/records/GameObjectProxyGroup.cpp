@@ -30,6 +30,12 @@ std::string GameObjectProxyGroup::ToString() const {
     return text;
 }
 
+std::size_t GameObjectProxyGroup::GetHashCode() const {
+    std::size_t hash = std::hash<std::size_t>()(objects.size());
+    for (const GameObjectProxy& record : objects) hash ^= record.GetHashCode();
+    return hash;
+}
+
 PlacedInSceneResults GameObjectProxyGroup::PlaceInScene(std::string_view parentName) const {
     PlacedInSceneResults results;
     if (parentName == kEnemiesParent) results.parent = FindByName(parentName);

@@ -28,6 +28,7 @@ struct GameObjectProxyGroup {
     std::set<std::string> GetPrefabReferences() const;
     std::string ToString() const;
     bool operator==(const GameObjectProxyGroup&) const = default;
+    std::size_t GetHashCode() const;
 
     PlacedInSceneResults PlaceInScene(std::string_view parentName) const;
 };

@@ -14,7 +14,7 @@
 namespace quarry {
 namespace {
 
-bool IsBarrel(const Object& explosive) {
+bool isBarrel(const Object& explosive) {
     return !explosive.Get<CharacterController>() && !explosive.Get<NavMeshAgent>() &&
            !Contains(explosive.Name(), "Spider");
 }
@@ -29,7 +29,7 @@ GameObjectProxyGroup Explosives(bool barrels) {
     GameObjectProxyGroup group;
     for (const Handle<ExplosiveObject>& explosive : FindAll<ExplosiveObject>()) {
         const Object& object = explosive->object();
-        if (!IsPartOfAnEnemy(object) && IsBarrel(object) == barrels) group.objects.emplace_back(object);
+        if (!IsPartOfAnEnemy(object) && isBarrel(object) == barrels) group.objects.emplace_back(object);
     }
     return group;
 }

@@ -22,10 +22,10 @@ struct Batch {
     Handle<Volume> VoxelObject;
     std::vector<BatchVoxel> Voxels;
 
-    void Add(Voxel voxel, Color tint, KubrixPoint arrayPosition, Vec3 worldPosition) {
-        voxel.Color = TruncateToColor32(ToColor(voxel.Color) * tint);
+    void Add(Voxel voxel, KubrixPoint arrayPosition, Vec3 worldPosition) {
         Voxels.push_back({voxel, arrayPosition, worldPosition});
     }
+    void Clear() { Voxels.clear(); }
 };
 
 }  // namespace Kubrix

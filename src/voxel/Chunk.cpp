@@ -44,7 +44,7 @@ REFLECT(Chunk, STATE(IsUpdated, IsBusy));
 void Chunk::GenerateMesh(const ChunkVoxels& voxels, const Volume& volume) {
     job_.reset();
     const AssetPtr<Mesh> mesh = BuildMesh(voxels, SettingsOf(volume, volume.MeshingMode));
-    Show(mesh, volume);
+    SetMesh(mesh, volume);
 
     if (volume.CollisionMode == CollisionMode::None || !volume.GenerateMeshColliderSeparately) return;
     const MeshingMode colliderMode = volume.MeshColliderMeshingMode;
@@ -70,10 +70,10 @@ void Chunk::OnFrame() {
 
     status_ = ChunkStatus::NoChange;
     const std::shared_ptr<Job> job = std::move(job_);
-    if (const Handle<Volume> volume = GetInParents<Volume>(); job && volume) Show(job->result, *volume);
+    if (const Handle<Volume> volume = GetInParents<Volume>(); job && volume) SetMesh(job->result, *volume);
 }
 
-void Chunk::Show(const AssetPtr<Mesh>& mesh, const Volume& volume) {
+void Chunk::SetMesh(const AssetPtr<Mesh>& mesh, const Volume& volume) {
     Get<MeshFilter>()->mesh = mesh;
     Get<MeshRenderer>()->SetSharedMaterial(volume.Material);
     if (volume.CollisionMode != CollisionMode::None && !volume.GenerateMeshColliderSeparately) SetColliderMesh(mesh);

@@ -35,7 +35,7 @@ private:
     struct Job;
 
     void OnFrame() override;
-    void Show(const AssetPtr<Mesh>& mesh, const Volume& volume);
+    void SetMesh(const AssetPtr<Mesh>& mesh, const Volume& volume);
     void SetColliderMesh(const AssetPtr<Mesh>& mesh);
 
     /// Only the main thread touches the status: the pool's hand-over orders it after the worker's writes.

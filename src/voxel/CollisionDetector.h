@@ -5,6 +5,9 @@
 
 namespace Kubrix {
 
+/// Tells the volume, its solid voxel, and the point in the world that lies in it.
+using OnVoxelCollision = Event<Volume&, Voxel, Vec3>;
+
 /// Probes a few points around its object for the solid voxels of tagged volumes, without any collider.
 class CollisionDetector : public Behaviour {
 public:
@@ -16,7 +19,7 @@ public:
     /// Offsets along the world's axes: they neither turn nor scale with the object.
     std::vector<Vec3> DetectionPoints{kZero};
     /// Raised in every physics step, once for each volume that a point is in, with the first such point.
-    Event<Volume&, Voxel, Vec3> Collided;
+    OnVoxelCollision Collided;
 
     void ClearEvents() { Collided.Clear(); }
 

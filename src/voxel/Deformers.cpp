@@ -64,7 +64,7 @@ void Destructor::Destruct() {
     Batch batch{KubrixVolume};
     ForEachVoxelInside([&](KubrixPoint p, Vec3 center) {
         if (!voxels[p].Active()) return;
-        batch.Add(voxels[p], tint, p, center);
+        batch.Add(Tinted(voxels[p], tint), p, center);
         frame.SetVoxelStateAtArrayPosition(p, VoxelState::Hidden);
     });
     frame.UpdateChunks(false);

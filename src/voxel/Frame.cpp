@@ -75,8 +75,8 @@ void Frame::SetVoxels(VoxelGrid voxels) {
 }
 
 const Affine& Frame::ToLocal() {
-    if (!toLocal_ || !Running()) toLocal_ = transform().ToWorld().Inverse();
-    return *toLocal_;
+    if (!transformMatrix_ || !Running()) transformMatrix_ = transform().ToWorld().Inverse();
+    return *transformMatrix_;
 }
 
 std::optional<Voxel> Frame::GetVoxelAtArrayPosition(KubrixPoint position) {

@@ -77,6 +77,8 @@ public:
     void GenerateMeshColliders();
     void DestroyMeshColliders();
     void UpdatePivot();
+    /// Has the next lookup by world position read the frame's pose afresh. A frame does this itself when it moves.
+    void UpdateTransformMatrix() { transformMatrix_.reset(); }
 
     void GenerateNewFrame();
     void GenerateNewFrame(Frame& sourceFrame);
@@ -96,9 +98,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { toLocal_.reset(); }
+    void OnEnable() override { UpdateTransformMatrix(); }
     void OnFrame() override;
-    void OnMoved() override { toLocal_.reset(); }
+    void OnMoved() override { UpdateTransformMatrix(); }
 
     void LoadVoxels();
     void Scroll(int axis, int amount);
@@ -121,7 +123,7 @@ private:
     bool loaded_ = false;
     mutable Handle<Volume> volume_;
     /// From the world into the frame, kept until the frame moves.
-    std::optional<Affine> toLocal_;
+    std::optional<Affine> transformMatrix_;
 
     /// In the order of `ForEachPoint`, for the chunk size that they were made with.
     std::vector<Handle<Chunk>> chunks_;

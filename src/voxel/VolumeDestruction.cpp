@@ -65,7 +65,7 @@ Batch Volume::Explode(Vec3 position, float explosionRadius, int valueFilter, Exp
 
                 const Vec3 sample{x.position, y.position, z.position};
                 if (Distance(sample, center) > explosionRadius) continue;
-                batch.Add(voxel, tint, index, transform().TransformPoint(sample - Pivot));
+                batch.Add(Tinted(voxel, tint), index, transform().TransformPoint(sample - Pivot));
                 frame.SetVoxelStateAtArrayPosition(index, VoxelState::Hidden);
             }
         }
@@ -86,14 +86,14 @@ void Volume::Destruct(float particleVelocity, bool actuallyDestroyVoxels) {
     const Color tint = Tint();
     ForEachPoint(voxels.Size(), [&](KubrixPoint p) {
         if (!voxels[p].Active()) return;
-        destructBatch_.Add(voxels[p], tint, p, centers.Point(p.ToVector3()));
+        destructBatch_.Add(Tinted(voxels[p], tint), p, centers.Point(p.ToVector3()));
         if (actuallyDestroyVoxels) frame.SetVoxelStateAtArrayPosition(p, VoxelState::Hidden);
     });
 
     SpawnDebris(destructBatch_, [&](Vec3 start) {
         return Normalize(start - transform().Position()) * Random().Real(0, 2 * particleVelocity);
     });
-    destructBatch_.Voxels.clear();
+    destructBatch_.Clear();
 }
 
 }  // namespace Kubrix

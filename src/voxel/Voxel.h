@@ -46,4 +46,9 @@ constexpr Color32 TruncateToColor32(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+inline Voxel Tinted(Voxel voxel, Color tint) {
+    voxel.Color = TruncateToColor32(ToColor(voxel.Color) * tint);
+    return voxel;
+}
+
 }  // namespace Kubrix

@@ -2,8 +2,39 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Reflect.h"
+#include "voxel/Instance.h"
 
 namespace Kubrix {
+namespace {
+
+/// Nearly every particle is far from nearly every volume. In order of x, each volume tests only its own slice.
+class ParticlesByX {
+public:
+    explicit ParticlesByX(ParticleSystem& system) {
+        for (Particle& particle : system.Particles()) {
+            if (IsFinite(particle.position)) particles_.push_back(&particle);
+            largest_ = std::max(largest_, system.CurrentSize(particle));
+        }
+        std::ranges::sort(particles_, {}, XOf);
+    }
+
+    /// Visits at least those that lie within their own size of the box.
+    void ForEachNear(const Bounds& box, FunctionRef<void(Particle&)> visit) const {
+        const Bounds reach{box.min - largest_, box.max + largest_};
+        auto next = std::ranges::lower_bound(particles_, reach.min.x, {}, XOf);
+        for (; next != particles_.end() && XOf(*next) <= reach.max.x; ++next) {
+            if (reach.Contains((*next)->position)) visit(**next);
+        }
+    }
+
+private:
+    static float XOf(const Particle* particle) { return particle->position.x; }
+
+    std::vector<Particle*> particles_;
+    float largest_ = 0;
+};
+
+}  // namespace
 
 REFLECT(VoxelParticleSystem,
         CONFIGURED(ParticleLifetime, MaxBatchParticles, CollisionTag, CollideNegativeX, CollidePositiveX,
@@ -12,8 +43,7 @@ REFLECT(VoxelParticleSystem,
 
 void VoxelParticleSystem::OnStart() {
     System = Get<ParticleSystem>();
-    if (Instance) return Destroy(object());
-    Instance = this;
+    BecomeInstance(*this);
 }
 
 void VoxelParticleSystem::SpawnSingle(Vec3 worldPosition, Voxel voxel, float voxelSize, Vec3 velocity) {
@@ -36,26 +66,13 @@ void VoxelParticleSystem::OnFrame() {
                               CollidePositiveY, CollideNegativeZ, CollidePositiveZ};
     if (System->ParticleCount() == 0 || std::ranges::count(collides, true) == 0) return;
 
-    // Nearly every particle is far from nearly every volume. In order of x, each volume tests only its own slice.
-    const auto xOf = [](const Particle* particle) { return particle->position.x; };
-    std::vector<Particle*> particles;
-    float longestProbe = 0;
-    for (Particle& particle : System->Particles()) {
-        if (IsFinite(particle.position)) particles.push_back(&particle);
-        longestProbe = std::max(longestProbe, System->CurrentSize(particle));
-    }
-    std::ranges::sort(particles, {}, xOf);
-
+    const ParticlesByX particles(*System);
     for (const Handle<Volume>& volume : Volume::Tagged(CollisionTag)) {
-        const Bounds solid = volume->GetCurrentFrame().LookupBounds();
-        const Bounds reach{solid.min - longestProbe, solid.max + longestProbe};
-        auto next = std::ranges::lower_bound(particles, reach.min.x, {}, xOf);
-        for (; next != particles.end() && xOf(*next) <= reach.max.x; ++next) {
-            if (!reach.Contains((*next)->position)) continue;
+        particles.ForEachNear(volume->GetCurrentFrame().LookupBounds(), [&](Particle& particle) {
             for (int side = 0; side < std::ssize(collides); ++side) {
-                if (collides[side]) Bounce(**next, *volume, side / 2, side % 2 == 0 ? -1 : 1);
+                if (collides[side]) Bounce(particle, *volume, side / 2, side % 2 == 0 ? -1 : 1);
             }
-        }
+        });
     }
 }
 

@@ -190,6 +190,14 @@ TEST_F(BrawlerTest, TheCameraFollowsItsMarkerIfThereIsOne) {
     Seconds(1);
     EXPECT_THAT(Named("Camera").transform().Position(), Near({10.55f, 0, 0}, 0.06f));
     EXPECT_GT(Named("Camera").transform().Forward().x, 0.99f);
+
+    // Six frames hold five physics steps: it must move as far in the frame that has none.
+    const auto x = [&] { return Named("Camera").transform().Position().x; };
+    for (int frame = 0; frame < 6; ++frame) {
+        const float before = x();
+        Frames(1);
+        EXPECT_NEAR((x() - before) / (11 - before), 0.05, 0.003);
+    }
 }
 
 TEST_F(BrawlerTest, EveryListOfTheBrowserPlaysAndEndsOnTheMarker) {

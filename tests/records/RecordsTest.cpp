@@ -219,6 +219,26 @@ TEST_F(RecordsTest, MisuseOfARecordThrows) {
                  ByNameError);
 }
 
+TEST(RecordExceptionTest, KeepsItsCause) {
+    const NoProxyAvailableException failure("no record", std::make_exception_ptr(SubclassResponsibilityException()));
+    EXPECT_STREQ(failure.what(), "no record");
+    EXPECT_THROW(std::rethrow_exception(failure.InnerException()), SubclassResponsibilityException);
+}
+
+TEST_F(RecordsTest, GroupsPrintAndCompareInOrderAndShareOnlyTheEnemiesParent) {
+    const Handle<Object> top = Template("{name: Top, Spin: {}}"), peg = Template("name: Peg");
+    const GameObjectProxyGroup group({top, peg});
+    EXPECT_EQ(group.ToString(),
+              "EnemyHordeProxy containing 2 enemies\n- GameObjectProxy named: Top with Transform, Spin\n"
+              "- GameObjectProxy named: Peg with Transform\n");
+    EXPECT_EQ(group, GameObjectProxyGroup({top, peg}));
+    EXPECT_NE(group, GameObjectProxyGroup({peg, top}));
+
+    EXPECT_EQ(group.PlaceInScene("Toys").objectsCreated, 2);
+    EXPECT_NE(group.PlaceInScene("Toys").parent, group.PlaceInScene("Toys").parent);
+    EXPECT_EQ(group.PlaceInScene("Enemies").parent, group.PlaceInScene("Enemies").parent);
+}
+
 TEST_F(RecordsTest, ObjectRecordsCompareByNameAndSlots) {
     const GameObjectProxy a(Template("{name: Top, Spin: {}, Rigidbody: {}}"));
     EXPECT_EQ(a, GameObjectProxy(Template("{name: Top, Spin: {}, Rigidbody: {mass: 5}}")));

@@ -34,6 +34,20 @@ TEST_F(DemoTest, PoolsDropWhatTheyCannotLaunchAndWallsKeepTheirLimits) {
     }
 }
 
+TEST_F(DemoTest, TheHelicoptersDownwashTakesOnlyGrass) {
+    Open("demos/Shmup");
+    Named<ShmupEnemyManager>("Enemies").StartDelay = 100;
+    Seconds(1);
+    std::vector<int> valuesTaken;
+    for (const Handle<Volume>& tile : Named("Playfield").GetAllInChildren<Volume>()) {
+        for (const Voxel& voxel : tile->GetCurrentFrame().Voxels().All()) {
+            if (voxel.State == VoxelState::Hidden) valuesTaken.push_back(voxel.Value);
+        }
+    }
+    EXPECT_FALSE(valuesTaken.empty());
+    EXPECT_THAT(valuesTaken, testing::Each(1));
+}
+
 TEST_F(DemoTest, InvadersAreTintedByRowAndSpareEachOther) {
     Open("demos/Invaders");
     const std::vector<Handle<InvadersInvader>> invaders = FindAll<InvadersInvader>();

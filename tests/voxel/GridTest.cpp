@@ -128,7 +128,7 @@ TEST(Meshers, MatchTheFiguresOfAnIndependentMesher) {
     EXPECT_EQ(MeshWhole(Ball(), MeshingMode::Marching).indexes.size(), 3u * 30380);
 
     Digest table;
-    for (std::string_view row : MeshGenerator::kTriangleTable) {
+    for (std::string_view row : MeshGenerator::triTable) {
         for (std::size_t i = 0; i < 16; ++i) table.Add(i < row.size() ? MeshGenerator::EdgeNamed(row[i]) : -1);
     }
     EXPECT_EQ(table.value, 0xccdc1205);

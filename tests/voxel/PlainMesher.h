@@ -120,7 +120,7 @@ private:
         int pattern = 0;
         for (int n = 0; n < 8; ++n) pattern |= Sample(corner(n)) << n;
 
-        for (char digit : MeshGenerator::kTriangleTable[pattern]) {
+        for (char digit : MeshGenerator::triTable[pattern]) {
             const int edge = MeshGenerator::EdgeNamed(digit), count = static_cast<int>(mesh_.vertices.size());
             const KubrixPoint from = corner(edge % 8), to = corner(edge < 8 ? edge / 4 * 4 + (edge + 1) % 4 : edge - 4);
             mesh_.vertices.push_back((Sample(from) ? to : from).ToVector3() * settings_.voxelSize * 0.5f);

@@ -200,6 +200,15 @@ TEST_F(VolumeTest, CollidersFollowExplosionsUnlessTheyHaveMeshesOfTheirOwn) {
     }
 }
 
+TEST_F(VolumeTest, CollidersTakeTheirShapeAndTriggerFromTheVolume) {
+    OpenVolume("CollisionMode: MeshColliderConvex, CollisionTrigger: true, ChunkLayer: 9").Explode({2.5f, 10, 5}, 1.5f);
+    Frames(2);
+    const std::optional<RaycastHit> hit = Physics::Raycast({2.5f, 20, 5}, kDown, 20, LayerMask::Of({9}));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, 10, 0.05) << "a convex hull spans the hole";
+    EXPECT_FALSE(Physics::Raycast({2.5f, 20, 5}, kDown, 20, LayerMask::All(), Triggers::Ignore));
+}
+
 TEST_F(VolumeTest, ExplosionsSampleHalfVoxelsFilterAndTint) {
     Volume& volume = OpenVolume("Material: {_Tint: [1, 0.5, 0]}, Pivot: [1, 0, 0]");
     const Batch one = volume.Explode({1.25f, 3.5f, 4.5f}, 0);

@@ -25,11 +25,13 @@ constexpr float kRolledOverDegrees = 80, kSecondsBeforeReset = 3;
 REFLECT(DerbyCar::AxleInfo, CONFIGURED(leftWheel, rightWheel, motor, steering));
 REFLECT(DerbyCar, CONFIGURED(Color, IsPlayerControlled, axleInfos, maxMotorTorque, maxSteeringAngle),
         STATE(steerAmount, reverseTime, targetCar, resetting));
+REFLECT(DerbyView, CONFIGURED(turnRate));
+REFLECT(DerbyShadow);
 
 void DerbyCar::OnCreate() {
     exploder_ = transform().Find("Exploder")->Get<Exploder>();
     rigidBody_ = Get<Rigidbody>();
-    transform().Translate(kUp * 0.01f);
+    InitPhysics();
 
     Volume& body = *transform().Find("Body")->Get<Volume>();
     body.SetTint(Color);
@@ -38,6 +40,11 @@ void DerbyCar::OnCreate() {
     if (!IsPlayerControlled) return;
     mainCamera_ = transform().Find("Main Camera");
     cameraStartPosition_ = mainCamera_->LocalPosition();
+}
+
+/// The wheels start just clear of the ground.
+void DerbyCar::InitPhysics() {
+    transform().Translate(kUp * 0.01f);
 }
 
 void DerbyCar::OnFrame() {
@@ -100,8 +107,9 @@ void DerbyCar::Apply(Controls controls) {
             if (axle.motor) wheel->motorTorque = controls.throttle * maxMotorTorque;
         }
     }
-    for (const char* wheel : {"Wheels/WheelFL", "Wheels/WheelFR"})
+    for (const char* wheel : {"Wheels/WheelFL", "Wheels/WheelFR"}) {
         transform().Find(wheel)->SetLocalAngles({0, angle, 0});
+    }
 }
 
 float DerbyCar::Roll() const {
@@ -136,8 +144,26 @@ void DerbyCar::TurnUpright() {
 void DerbyCar::OnCollisionEnter(const Collision& collision) {
     Vec3 sum;
     for (const ContactPoint& contact : collision.contacts) sum += contact.point;
-    exploder_->transform().SetPosition(sum / static_cast<float>(collision.contacts.size()) + kUp * 0.25f);
+    const Vec3 middle = sum / std::max(static_cast<float>(collision.contacts.size()), 1.f);
+    exploder_->transform().SetPosition(middle + kUp * 0.25f);
     exploder_->Explode({0, 7, 0});
+}
+
+void DerbyView::OnStart() {
+    heading_ = Euler(0, transform().Angles().y, 0);
+}
+
+void DerbyView::OnLateFrame() {
+    const Transform& mount = *transform().Parent();
+    const Transform& car = *mount.Parent();
+    heading_ = Lerp(heading_, Euler(0, car.Angles().y, 0), turnRate * Time::Delta());
+    transform().SetPose(car.Position() + heading_ * mount.LocalPosition(), heading_ * mount.LocalRotation());
+}
+
+void DerbyShadow::OnLateFrame() {
+    constexpr float kClearOfFloor = 0.03f;
+    const Transform& car = *transform().Parent();
+    transform().SetPose(Flat(car.Position()) + kUp * kClearOfFloor, Euler(90, car.Angles().y, 0));
 }
 
 }  // namespace Kubrix

@@ -49,6 +49,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    void InitPhysics();
     Controls DriveByPlayer();
     Controls Chase();
     void PickTarget();
@@ -68,6 +69,26 @@ private:
     float resetTime_ = 0;
     Vec3 targetResetPosition_;
     Quat targetResetRotation_;
+};
+
+/// On a child of a car's "Main Camera": stands where that would if the car were level, so that the view neither rolls
+/// over with the car nor goes under the ground.
+class DerbyView : public Behaviour {
+public:
+    /// How fast it follows the car's heading, a second.
+    float turnRate = 8;
+
+private:
+    void OnStart() override;
+    void OnLateFrame() override;
+
+    Quat heading_;
+};
+
+/// Keeps a car's shadow flat on the arena's floor while the car jumps or rolls over.
+class DerbyShadow : public Behaviour {
+private:
+    void OnLateFrame() override;
 };
 
 }  // namespace Kubrix

@@ -5,9 +5,10 @@
 #include "engine/physics/Gravity.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "voxel/Exploder.h"
+#include "voxel/Instance.h"
 #include "voxel/demos/DemoKeys.h"
-#include "voxel/demos/Pool.h"
 
 namespace Kubrix {
 namespace {
@@ -74,8 +75,9 @@ void InvadersPlayerShip::OnPhysicsStep() {
     if (dead) return;
 
     const float stick = Input::Axis("Horizontal");
-    if (stick != 0 && transform().Position().x * Sign(stick) < XClamp)
+    if (stick != 0 && transform().Position().x * Sign(stick) < XClamp) {
         transform().Translate(kRight * 0.2f * Sign(stick));
+    }
 
     if (Input::Held("Jump") && cooldownTime_ <= 0) {
         cooldownTime_ = BulletCooldown;

@@ -27,15 +27,4 @@ Handle<T> FirstIdle(const std::vector<Handle<T>>& pool) {
     return nullptr;
 }
 
-/// Makes `manager` the instance of its class. A latecomer destroys its own object instead, and gets false.
-template <class T>
-bool BecomeInstance(T& manager) {
-    if (T::Instance) {
-        Destroy(manager.object());
-        return false;
-    }
-    T::Instance = manager;
-    return true;
-}
-
 }  // namespace Kubrix

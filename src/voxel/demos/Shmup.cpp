@@ -6,6 +6,7 @@
 #include "voxel/Cadence.h"
 #include "voxel/CollisionDetector.h"
 #include "voxel/Exploder.h"
+#include "voxel/Instance.h"
 #include "voxel/demos/DemoKeys.h"
 #include "voxel/demos/Pool.h"
 

@@ -14,7 +14,6 @@ namespace Kubrix {
 namespace {
 
 constexpr int kTileSize = ShmupPlayfield::kTileSize;
-constexpr Voxel kWall{VoxelState::Active, 0, {154, 114, 45, 255}};
 constexpr int kThinnestWall = 8, kThickestWall = 31;
 /// The helicopter's downwash takes the voxels of this value.
 constexpr std::uint8_t kGrassValue = 1;
@@ -39,7 +38,7 @@ void ScatterGrass(VoxelGrid& voxels) {
 
 }  // namespace
 
-REFLECT(ShmupPlayfield, CONFIGURED(Tileset, TilePrefab), STATE(scrollSpeed, wallDepth));
+REFLECT(ShmupPlayfield, CONFIGURED(Tileset, TilePrefab), STATE(scrollSpeed, wallColor, wallDepth));
 
 void ShmupPlayfield::OnCreate() {
     for (int x = 0; x < X_TILES; ++x) {
@@ -81,10 +80,11 @@ void ShmupPlayfield::GenerateBasicTile(Volume& tile, int row) const {
 }
 
 void ShmupPlayfield::RaiseWalls(const Column& column, int x) const {
+    const Voxel wall{VoxelState::Active, 0, ToColor32(wallColor)};
     for (int fromEdge = 0; fromEdge < wallDepth; ++fromEdge) {
         for (int y : {fromEdge, Y_TILES * kTileSize - 1 - fromEdge}) {
             VoxelGrid& voxels = VoxelsOf(*column.at(y / kTileSize));
-            for (int z = 0; z < kTileSize; ++z) voxels[{x, y % kTileSize, z}] = kWall;
+            for (int z = 0; z < kTileSize; ++z) voxels[{x, y % kTileSize, z}] = wall;
         }
     }
 }

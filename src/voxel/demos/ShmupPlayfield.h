@@ -19,6 +19,7 @@ public:
 
     /// Units a second.
     float scrollSpeed = 5;
+    Color wallColor = ToColor(Color32{154, 114, 45, 255});
     /// In voxels; it wanders from one column of voxels to the next.
     int wallDepth = 16;
 

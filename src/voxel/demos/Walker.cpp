@@ -40,8 +40,9 @@ void RPGCharacterController::Face(Vec2 stick) {
 
 void RPGCharacterController::Walk(bool walking) {
     if (walking) transform().Translate(CheckCollisions(kForward * kStride));
-    for (const Handle<BasicAnimator>& animator : {TopAnimator, BottomAnimator})
+    for (const Handle<BasicAnimator>& animator : {TopAnimator, BottomAnimator}) {
         walking ? animator->Play() : animator->Pause();
+    }
 }
 
 Vec3 RPGCharacterController::CheckCollisions(Vec3 speed) const {

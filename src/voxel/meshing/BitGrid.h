@@ -36,14 +36,16 @@ private:
     std::vector<Word> words_;
 };
 
-/// Visits, in rising order, each x below `length` whose bit is set; `runAt(x)` gives the 64 bits from x on.
+/// Visits, row by row, the positions of layer `z` of a grid whose bits are set; `runAt(p)` gives the 64 bits from p on.
 template <class RunAt, class Visit>
-void ForEachBit(int length, RunAt runAt, Visit visit) {
-    for (int start = 0; start < length; start += BitGrid::kWordBits) {
-        for (BitGrid::Word run = runAt(start); run != 0; run &= run - 1) {
-            const int x = start + std::countr_zero(run);
-            if (x >= length) return;
-            visit(x);
+void ForEachBitInLayer(KubrixPoint size, int z, RunAt runAt, Visit visit) {
+    for (int y = 0; y < size.Y; ++y) {
+        for (int start = 0; start < size.X; start += BitGrid::kWordBits) {
+            for (BitGrid::Word run = runAt(KubrixPoint{start, y, z}); run != 0; run &= run - 1) {
+                const int x = start + std::countr_zero(run);
+                if (x >= size.X) break;
+                visit(KubrixPoint{x, y, z});
+            }
         }
     }
 }

@@ -12,22 +12,24 @@ namespace {
 /// A direction that faces look in: along axis `d`, with `u` and `v` spanning their plane.
 struct Side {
     int d;
-    bool back;
+    bool backFace;
     int u = (d + 1) % 3;
     int v = (d + 2) % 3;
 
-    constexpr KubrixPoint Normal() const { return KubrixPoint::Along(d, back ? -1 : 1); }
+    constexpr KubrixPoint Normal() const { return KubrixPoint::Along(d, backFace ? -1 : 1); }
     /// A position as (u, v, d), and back again.
     constexpr KubrixPoint ToPlane(KubrixPoint p) const { return {p[u], p[v], p[d]}; }
     constexpr KubrixPoint FromPlane(KubrixPoint p) const { return {p[2 - d], p[(3 - d) % 3], p[(4 - d) % 3]}; }
 };
 
-constexpr Side kWest{0, true}, kBottom{1, true}, kSouth{2, true};
-constexpr Side kEast{0, false}, kTop{1, false}, kNorth{2, false};
+constexpr Side WEST{0, true}, BOTTOM{1, true}, SOUTH{2, true};
+constexpr Side EAST{0, false}, TOP{1, false}, NORTH{2, false};
 
-/// The corners of a face, as flags in the order of a quad's vertices. The top has the smaller v, the left the smaller
-/// u.
-enum Corners : unsigned { TopLeft = 1, BottomLeft = 2, TopRight = 4, BottomRight = 8 };
+/// The corners of a face, as flags. The top has the smaller v, the left the smaller u.
+enum Corners : unsigned { TopLeft = 1, TopRight = 2, BottomRight = 4, BottomLeft = 8 };
+
+/// In the order of a quad's vertices.
+constexpr Corners kQuadCorners[4] = {TopLeft, BottomLeft, TopRight, BottomRight};
 
 /// All that decides how a face looks: equal ones may merge.
 class VoxelFace {
@@ -90,7 +92,7 @@ struct Quad {
 
 void WriteVertices(Vec3* vertices, const Quad& quad, const MeshSettings& settings) {
     const Side& side = quad.side;
-    const KubrixPoint origin = quad.origin + KubrixPoint::Along(side.d, side.back ? 0 : 1);
+    const KubrixPoint origin = quad.origin + KubrixPoint::Along(side.d, side.backFace ? 0 : 1);
     const float overlap = std::max(settings.overlapAmount, 0.f);
     const Vec3 start = origin.ToVector3() * settings.voxelSize;
     const float left = start[side.u] - overlap, top = start[side.v] - overlap;
@@ -99,8 +101,8 @@ void WriteVertices(Vec3* vertices, const Quad& quad, const MeshSettings& setting
     for (int corner = 0; corner < 4; ++corner) {
         Vec3& vertex = vertices[corner];
         vertex[side.d] = start[side.d];
-        vertex[side.u] = corner & 2 ? right : left;
-        vertex[side.v] = corner & 1 ? bottom : top;
+        vertex[side.u] = kQuadCorners[corner] & (TopLeft | BottomLeft) ? left : right;
+        vertex[side.v] = kQuadCorners[corner] & (TopLeft | TopRight) ? top : bottom;
     }
 }
 
@@ -110,15 +112,15 @@ void WriteColors(Color32* colors, VoxelFace face, const MeshSettings& settings) 
         const Color plain = ToColor(face.Color());
         shades[1] = TruncateToColor32((plain * (1 - settings.selfShadeIntensity)).WithAlpha(plain.a));
     }
-    for (int corner = 0; corner < 4; ++corner) colors[corner] = shades[face.VertShade() >> corner & 1];
+    for (Corners corner : kQuadCorners) *colors++ = shades[(face.VertShade() & corner) != 0];
 }
 
 void WriteIndexes(int* indexes, int firstVertex, const Quad& quad) {
     // By the cut, and then front or back.
     static constexpr int kTriangles[2][2][6] = {{{3, 1, 0, 0, 2, 3}, {3, 2, 0, 0, 1, 3}},
                                                 {{2, 3, 1, 1, 0, 2}, {2, 0, 1, 1, 3, 2}}};
-    for (int corner : kTriangles[CutsFromOneToTwo(quad.face.VertShade())][quad.side.back])
-        *indexes++ = firstVertex + corner;
+    const auto& triangles = kTriangles[CutsFromOneToTwo(quad.face.VertShade())][quad.side.backFace];
+    for (int corner : triangles) *indexes++ = firstVertex + corner;
 }
 
 void AddQuads(MeshBuffers& mesh, const std::vector<Quad>& quads, const MeshSettings& settings) {
@@ -168,17 +170,9 @@ private:
 template <Side side>
 BitGrid FacesByPlane(const Occupancy& solid, KubrixPoint size) {
     BitGrid faces(side.ToPlane(size));
+    const auto visible = [&](KubrixPoint from) { return VisibleFaces<side>(solid, from); };
     for (int z = 0; z < size.Z; ++z) {
-        for (int y = 0; y < size.Y; ++y) {
-            ForEachBit(
-                size.X,
-                [&](int x) {
-                    return VisibleFaces<side>(solid, {x, y, z});
-                },
-                [&](int x) {
-                    faces.Set(side.ToPlane({x, y, z}));
-                });
-        }
+        ForEachBitInLayer(size, z, visible, [&](KubrixPoint p) { faces.Set(side.ToPlane(p)); });
     }
     return faces;
 }
@@ -186,22 +180,14 @@ BitGrid FacesByPlane(const Occupancy& solid, KubrixPoint size) {
 template <Side side>
 void MergeFaces(MeshBuffers& mesh, const ChunkVoxels& voxels, const Occupancy& solid, const MeshSettings& settings) {
     const BitGrid faces = FacesByPlane<side>(solid, voxels.Size());
+    const auto facesFrom = [&](KubrixPoint cell) { return faces.Run(cell); };
     const KubrixPoint size = side.ToPlane(voxels.Size());
     Mask mask(size.X, size.Y);
     std::vector<KubrixPoint> cells;
     std::vector<Quad> quads;
     for (int d = 0; d < size.Z; ++d) {
         cells.clear();
-        for (int v = 0; v < size.Y; ++v) {
-            ForEachBit(
-                size.X,
-                [&](int u) {
-                    return faces.Run({u, v, d});
-                },
-                [&](int u) {
-                    cells.push_back({u, v, d});
-                });
-        }
+        ForEachBitInLayer(size, d, facesFrom, [&](KubrixPoint cell) { cells.push_back(cell); });
         for (KubrixPoint cell : cells) mask.At(cell) = GetVoxelFace<side>(voxels, side.FromPlane(cell), settings);
 
         quads.clear();
@@ -230,20 +216,12 @@ void AddFaceIfVisible(std::vector<Quad>& quads, const ChunkVoxels& voxels, Kubri
 template <Side... sides>
 void MeshVoxelByVoxel(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSettings& settings) {
     const Occupancy solid(voxels);
-    const KubrixPoint size = voxels.Size();
     std::vector<Quad> quads;
-    for (int z = 0; z < size.Z; ++z) {
+    const auto exposed = [&](KubrixPoint from) { return (VisibleFaces<sides>(solid, from) | ...); };
+    const auto addFaces = [&](KubrixPoint p) { (AddFaceIfVisible<sides>(quads, voxels, p, settings), ...); };
+    for (int z = 0; z < voxels.Size().Z; ++z) {
         quads.clear();
-        for (int y = 0; y < size.Y; ++y) {
-            ForEachBit(
-                size.X,
-                [&](int x) {
-                    return (VisibleFaces<sides>(solid, {x, y, z}) | ...);
-                },
-                [&](int x) {
-                    (AddFaceIfVisible<sides>(quads, voxels, {x, y, z}, settings), ...);
-                });
-        }
+        ForEachBitInLayer(voxels.Size(), z, exposed, addFaces);
         AddQuads(mesh, quads, settings);
     }
 }
@@ -252,12 +230,12 @@ void MeshVoxelByVoxel(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSe
 
 void GenerateGreedy(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSettings& settings) {
     mesh.Clear();
-    MeshSideBySide<kWest, kBottom, kSouth, kEast, kTop, kNorth>(mesh, voxels, settings);
+    MeshSideBySide<WEST, BOTTOM, SOUTH, EAST, TOP, NORTH>(mesh, voxels, settings);
 }
 
 void GenerateCulled(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSettings& settings) {
     mesh.Clear();
-    MeshVoxelByVoxel<kSouth, kNorth, kEast, kWest, kTop, kBottom>(mesh, voxels, settings);
+    MeshVoxelByVoxel<SOUTH, NORTH, EAST, WEST, TOP, BOTTOM>(mesh, voxels, settings);
 }
 
 }  // namespace Kubrix::MeshGenerator

@@ -43,16 +43,19 @@ Color32 CellColor(const ChunkVoxels& voxels, KubrixPoint cell) {
     return ToColor32(kRed);
 }
 
+/// The vertex on a cell's edge is not blended between the ends: it is the empty one.
+KubrixPoint VertexInterp(int edge, unsigned pattern) {
+    const auto [first, second] = kEdgeEnds[edge];
+    return kCorners[pattern >> first & 1 ? second : first];
+}
+
 void AddCell(MeshBuffers& mesh, const ChunkVoxels& voxels, KubrixPoint cell, unsigned pattern, float voxelSize) {
-    const std::string_view edges = kTriangleTable[pattern];
+    const std::string_view edges = triTable[pattern];
     if (edges.empty()) return;
 
     const Color32 color = CellColor(voxels, cell);
     for (char edge : edges) {
-        // Nothing is interpolated: the vertex is the edge's empty end.
-        const auto [first, second] = kEdgeEnds[EdgeNamed(edge)];
-        mesh.vertices.push_back((cell + kCorners[pattern >> first & 1 ? second : first]).ToVector3() * voxelSize *
-                                0.5f);
+        mesh.vertices.push_back((cell + VertexInterp(EdgeNamed(edge), pattern)).ToVector3() * voxelSize * 0.5f);
         mesh.colors.push_back(color);
     }
 }
@@ -63,18 +66,16 @@ void GenerateMarching(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSe
     mesh.Clear();
     // Leaving out the frame's first layers closes the mesh on its lower faces.
     const Occupancy solid(voxels, Max(kOneVoxel - voxels.Offset(), {}));
-    const KubrixPoint size = voxels.Size();
-    for (int k = 0; k < 2 * size.Z; ++k) {
-        for (int j = 0; j < 2 * size.Y; ++j) {
-            const auto addCells = [&](int x) {
-                for (KubrixPoint cell : {KubrixPoint{2 * x, j, k}, KubrixPoint{2 * x + 1, j, k}}) {
-                    AddCell(mesh, voxels, cell, CornerPattern(solid, cell), settings.voxelSize);
-                }
-            };
-            ForEachBit(
-                size.X, [&](int x) { return SurfaceRun(solid, x, j, k); }, addCells);
+    // A bit stands for a voxel, and so for two cells along x.
+    const KubrixPoint pairs = voxels.Size() * KubrixPoint{1, 2, 2};
+    const auto onSurface = [&](KubrixPoint pair) { return SurfaceRun(solid, pair.X, pair.Y, pair.Z); };
+    const auto addCells = [&](KubrixPoint pair) {
+        for (int i : {2 * pair.X, 2 * pair.X + 1}) {
+            const KubrixPoint cell{i, pair.Y, pair.Z};
+            AddCell(mesh, voxels, cell, CornerPattern(solid, cell), settings.voxelSize);
         }
-    }
+    };
+    for (int k = 0; k < pairs.Z; ++k) ForEachBitInLayer(pairs, k, onSurface, addCells);
 
     // No vertex is shared, and the table winds its triangles the other way round.
     mesh.uvs.resize(mesh.vertices.size());

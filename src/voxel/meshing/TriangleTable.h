@@ -8,7 +8,7 @@ namespace Kubrix::MeshGenerator {
 /// The standard marching-cubes triangles for each pattern of occupied corners: one hexadecimal digit names an edge
 /// of the cell, and three make a triangle.
 // clang-format off
-inline constexpr std::array<std::string_view, 256> kTriangleTable = {
+inline constexpr std::array<std::string_view, 256> triTable = {
     "", "083", "019", "183981",
     "12a", "08312a", "92a029", "2832a8a98",
     "3b2", "0b28b0", "19023b", "1b219b98b",
