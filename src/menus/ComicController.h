@@ -20,12 +20,14 @@ public:
     /// The pages, whose children are their panels.
     std::vector<Handle<Object>> m_ComicImages;
 
+    /// Goes on to the first level.
+    void EndComic();
+
 private:
     void OnEnable() override;
 
     Routine ShowPages();
     void RaiseEndFlags();
-    void EndComic();
 };
 
 }  // namespace quarry
