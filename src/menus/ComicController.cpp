@@ -9,7 +9,8 @@
 
 namespace quarry {
 
-REFLECT(ComicController, CONFIGURED(m_TimeBetweenSlides, m_Music, texts, m_Comics, m_ComicImages), OPERATIONS(EndComic));
+REFLECT(ComicController, CONFIGURED(m_TimeBetweenSlides, m_Music, texts, m_Comics, m_ComicImages),
+        OPERATIONS(EndComic));
 
 void ComicController::OnEnable() {
     for (const auto& page : m_ComicImages) page->SetActive(false);
