@@ -1,7 +1,5 @@
 #include "core/Format.h"
 
-#include <fmt/core.h>
-
 namespace quarry::Format {
 
 std::string ColorToHex(Color color) {

@@ -13,9 +13,10 @@
 
 namespace quarry {
 
+REFLECT_ENUM(LoadingComponent::FontStyle, Normal, Bold);
 REFLECT(LoadingComponent,
-        CONFIGURED(loadingAudio, loadingText, loadingTextColor, loadingTextSize, loadingBarPosition, normalized,
-                   startDelay),
+        CONFIGURED(loadingAudio, loadingText, loadingTextColor, loadingTextFont, loadingTextSize, loadingBarPosition,
+                   normalized, startDelay),
         OVERLOAD(LoadNextLevel, int), OVERLOAD(LoadNextLevel, std::string));
 
 void LoadingComponent::OnStart() {
@@ -31,7 +32,7 @@ void LoadingComponent::LoadNextLevel(int buildIndex) {
 }
 
 void LoadingComponent::Follow(SceneLoad load) {
-    load_ = std::move(load);
+    asy_ = std::move(load);
     if (!loadingAudio) return;
 
     const auto source = Get<AudioSource>() ? Get<AudioSource>() : object().Add<AudioSource>();
@@ -41,19 +42,23 @@ void LoadingComponent::Follow(SceneLoad load) {
 }
 
 void LoadingComponent::OnImmediateDraw() {
-    if (!load_) return;
+    if (!asy_) return;
 
     if (managerUI_ && managerUI_->m_TipSlider) {
         Slider& bar = *managerUI_->m_TipSlider;
-        bar.SetValue(Lerp(bar.minValue, bar.maxValue, load_->progress));
-        managerUI_->m_LoadingText->text = LoadingCaption(load_->progress);
+        bar.SetValue(Lerp(bar.minValue, bar.maxValue, asy_->progress));
+        managerUI_->m_LoadingText->text = LoadingCaption(asy_->progress);
     }
-    if (!load_->done) return;
+    if (!asy_->done) return;
 
     if (!normalized) {
-        const GuiStyle style{loadingTextSize, true, TextAlign::Center, false, loadingTextColor, {}};
+        const GuiStyle textStyle{.fontSize = loadingTextSize,
+                                 .bold = loadingTextFont == FontStyle::Bold,
+                                 .align = TextAlign::Center,
+                                 .wrap = false,
+                                 .textColor = loadingTextColor};
         Gui::Label({std::floor(Application::ScreenSize().x / 2), loadingBarPosition.y - 50, 50, 50}, loadingText,
-                   style);
+                   textStyle);
     }
     if (!std::exchange(leaving_, true)) Destroy(object(), startDelay);
 }

@@ -13,11 +13,14 @@ class UIManager;
 /// the loading popup.
 class LoadingComponent : public Behaviour {
 public:
+    enum class FontStyle { Normal, Bold };
+
     /// Loops while it loads.
     AssetPtr<AudioClip> loadingAudio;
     /// Drawn above `loadingBarPosition` once the load is done, unless that is `normalized`.
     std::string loadingText = "Loading Now...";
     Color loadingTextColor = kWhite;
+    FontStyle loadingTextFont = FontStyle::Normal;
     int loadingTextSize = 5;
     Vec2 loadingBarPosition{0, 0};
     bool normalized = false;
@@ -35,7 +38,7 @@ private:
     void Follow(SceneLoad load);
 
     Handle<UIManager> managerUI_;
-    SceneLoad load_;
+    SceneLoad asy_;
     bool leaving_ = false;
 };
 

@@ -6,7 +6,7 @@
 
 namespace quarry {
 
-REFLECT(MenuTimer, STATE(seconds));
+REFLECT(MenuTimer, BASE(SecondsCounter));
 
 void MenuTimer::OnStart() {
     if (!KeepFirst(instance_, *this)) return;
@@ -15,10 +15,6 @@ void MenuTimer::OnStart() {
     Scenes::Loaded().Listen(this, [this](const std::string&, LoadMode) {
         if (SceneManagement::Name().find_first_of("0123456789") != std::string::npos) Destroy(object());
     });
-}
-
-Routine MenuTimer::TimeCounter() {
-    for (seconds = 0;; ++seconds) co_await WaitForRealSeconds(1);
 }
 
 }  // namespace quarry

@@ -7,17 +7,21 @@
 
 namespace quarry {
 
-REFLECT(SineScaler, CONFIGURED(rate, midScale, ratio), STATE(scale));
+REFLECT(SineScaler, CONFIGURED(rate, midScale, ratio), STATE(scale), OPERATIONS(PingPong));
 REFLECT(RotateLevels, CONFIGURED(rotationSpeed, space));
 REFLECT(DelegateDispatcher, CONFIGURED(eventToDispatch), OPERATIONS(dispatchEvent));
 REFLECT(PlayAudio);
-REFLECT_AS(iOSGameObjectEnabler, "IOSGameObjectEnabler");  // content knows a component by its capital
+REFLECT(iOSGameObjectEnabler);
 REFLECT(TestButtonScript, OPERATIONS(TestButton));
 REFLECT(TextureManager, CONFIGURED(m_DeathScriptTextureButtons, m_LevelWonTextureButtons));
 
 void SineScaler::OnFrame() {
     scale = Vec2(midScale * std::pow(ratio, std::sin(Time::Now() * rate)));
     transform().SetLocalScale({scale, 0});
+}
+
+void SineScaler::PingPong() {
+    transform().SetLocalScale(Vec3(quarry::PingPong(Time::Now() * rate, ratio)));
 }
 
 void PlayAudio::OnEnable() {

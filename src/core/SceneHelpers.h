@@ -18,6 +18,9 @@ public:
     float ratio = 1;
     Vec2 scale{1, 1};
 
+    /// Another pulse, for a caller that has disabled this one: evenly between 0 and `ratio`.
+    void PingPong();
+
 private:
     void OnFrame() override;
 };
@@ -60,6 +63,8 @@ class TextureManager : public Component {
 public:
     std::vector<AssetPtr<Picture>> m_DeathScriptTextureButtons;
     std::vector<AssetPtr<Picture>> m_LevelWonTextureButtons;
+
+    static Handle<TextureManager> Instance() { return instance_; }
 
 private:
     void OnCreate() override;

@@ -43,7 +43,7 @@ void SettingsManager::CloseButtonClicked() {
 void SettingsManager::ToggleFPS() {
     const auto display = FindFirst<FPSDisplay>();
     if (!display) return;
-    toggleButton.TurnOn(!toggleButton.on);
+    toggleButton.Press();
     display->SetEnabled(toggleButton.on);
 }
 

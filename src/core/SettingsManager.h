@@ -21,6 +21,8 @@ public:
         AssetPtr<Picture> offSprite;
 
         void TurnOn(bool value);
+        void Press() { TurnOn(!on); }
+        void Initialize() { TurnOn(false); }
     };
 
     /// The area that turns the camera, hidden while the popup is open.
@@ -36,7 +38,7 @@ public:
     void ToggleFPS();
 
 private:
-    void OnStart() override { toggleButton.TurnOn(false); }
+    void OnStart() override { toggleButton.Initialize(); }
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -15,7 +15,11 @@ float WidthRatio() {
 
 }  // namespace
 
-REFLECT(TextScalingScript, CONFIGURED(texts, m_RadarDistance));
+REFLECT(TextScalingScript,
+        CONFIGURED(m_ZoomText, m_ReloadText, m_JumpText, m_RunText, m_CrouchText, m_TapText, m_HealthText, m_AmmoText,
+                   m_LevelNumberText, m_LevelTimerText, m_EnemyText, m_DeathScriptText, m_DeathNoThanksText,
+                   m_DeathTimerText, m_LevelCompletedText1, m_LevelCompletedText2, m_LevelCompletedText3,
+                   m_LevelCompletedText4, m_RadarDistance));
 
 int ScaleToScreenWidth(int size) {
     return size * TruncateToInt(WidthRatio() * 10) / 10;
@@ -23,7 +27,12 @@ int ScaleToScreenWidth(int size) {
 
 void TextScalingScript::OnStart() {
     Log::Info("{} FIX", RealText(WidthRatio()));
-    for (const auto& text : texts) text->fontSize = ScaleToScreenWidth(text->fontSize);
+    for (const auto& text :
+         {m_ZoomText, m_ReloadText, m_JumpText, m_RunText, m_CrouchText, m_TapText, m_HealthText, m_AmmoText,
+          m_LevelNumberText, m_LevelTimerText, m_EnemyText, m_DeathScriptText, m_DeathNoThanksText, m_DeathTimerText,
+          m_LevelCompletedText1, m_LevelCompletedText2, m_LevelCompletedText3, m_LevelCompletedText4}) {
+        if (text) text->fontSize = ScaleToScreenWidth(text->fontSize);
+    }
     if (m_RadarDistance) m_RadarDistance->ScaleRangeToScreen();
 }
 

@@ -1,15 +1,10 @@
 #include "core/Timer.h"
 
-#include "engine/math/Random.h"
 #include "engine/reflect/Reflect.h"
 
 namespace quarry {
 
-REFLECT(Timer, CONFIGURED(time, frame), STATE(set, RealTime, Frames));
-
-int Timer::IntRange::Get() const {
-    return Random().Pick(pool);
-}
+REFLECT(Timer, CONFIGURED(time, frame), STATE(set, RealTime, frames));
 
 void Timer::Set() {
     endTime_ = Time::Now() + time;
@@ -25,8 +20,8 @@ void Timer::SetFrame() {
     endFrame_ = Time::FrameCount() + frame;
 }
 
-void Timer::SetFrame(int frames) {
-    frame = frames;
+void Timer::SetFrame(int delay) {
+    frame = delay;
     SetFrame();
     set = true;
 }
@@ -48,11 +43,11 @@ float Timer::RealTime() const {
     return endTime_ - Time::Now();
 }
 
-int Timer::Frames() const {
+int Timer::frames() const {
     return endFrame_ - Time::FrameCount();
 }
 
-int Timer::Secs() const {
+int Timer::secs() const {
     return TruncateToInt(time);
 }
 

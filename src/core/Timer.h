@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Ranges.h"
+#include "engine/math/Random.h"
 
 namespace quarry {
 
@@ -10,12 +11,14 @@ namespace quarry {
 class Timer {
 public:
     /// Pools of delays to pick from.
-    using FloatRange = FloatGroupRange;
-    struct IntRange {
-        std::vector<int> pool;
+    template <class T>
+    struct Pool {
+        std::vector<T> pool;
 
-        int Get() const;
+        T Get() const { return Random().Pick(pool); }
     };
+    using FloatRange = Pool<float>;
+    using IntRange = Pool<int>;
 
     Timer() = default;
     Timer(float timeDelayed, int frameDelayed) : time(timeDelayed), frame(frameDelayed) {}
@@ -29,7 +32,7 @@ public:
     void Set(float seconds);
     /// Restarts the count of frames, and leaves `set` as it is.
     void SetFrame();
-    void SetFrame(int frames);
+    void SetFrame(int delay);
 
     /// Once true they stay true until the timer is armed again.
     bool Over();
@@ -37,9 +40,9 @@ public:
 
     /// Seconds and frames left; negative once passed.
     float RealTime() const;
-    int Frames() const;
+    int frames() const;
     /// The delay in whole seconds.
-    int Secs() const;
+    int secs() const;
 
 private:
     bool DisarmIf(bool over);

@@ -7,7 +7,7 @@
 namespace quarry {
 
 REFLECT(UIFader, CONFIGURED(speed, fadeInColor, fadeOutColor, image), OVERLOAD(FadeIn), OVERLOAD(FadeOut),
-        OVERLOAD(Fade));
+        OVERLOAD(Fade), OPERATIONS(FadeColor));
 
 void UIFader::OnCreate() {
     if (KeepFirst(instance_, *this)) Locator::Add(this);

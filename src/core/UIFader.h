@@ -21,12 +21,13 @@ public:
     /// Covers the screen, uncovers it, and then calls `action`.
     void Fade(Callback<> action = {}) { Fade({}, std::move(action)); }
     void Fade(Callback<> fadeInAction, Callback<> fadeOutAction);
+    /// One frame's step.
+    void FadeColor(Color target);
 
 private:
     void OnCreate() override;
 
     Routine Blend(Color from, Color to, Callback<> action);
-    void FadeColor(Color target);
 
     static inline Handle<UIFader> instance_;
 

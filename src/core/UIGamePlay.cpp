@@ -1,5 +1,6 @@
 #include "core/UIGamePlay.h"
 
+#include "core/ListenWhileEnabled.h"
 #include "core/Locator.h"
 #include "core/UIButton.h"
 #include "engine/reflect/Reflect.h"
@@ -17,14 +18,9 @@ REFLECT(UIGamePlay::Controls, CONFIGURED(firePanel, fireButtonImage, joystick, p
 REFLECT(UIGamePlay, CONFIGURED(prevButton, nextButton, popup, normal, controls),
         OPERATIONS(SwitchNextWeapon, SwitchPreviousWeapon, ActiveAllPopups));
 
-void UIGamePlay::OnEnable() {
-    if (nextButton) nextButton->up.Listen(this, &UIGamePlay::SwitchNextWeapon);
-    if (prevButton) prevButton->up.Listen(this, &UIGamePlay::SwitchPreviousWeapon);
-}
-
-void UIGamePlay::OnDisable() {
-    if (nextButton) nextButton->up.Forget(this);
-    if (prevButton) prevButton->up.Forget(this);
+void UIGamePlay::OnCreate() {
+    if (nextButton) ListenWhileEnabled(nextButton->up, this, &UIGamePlay::SwitchNextWeapon);
+    if (prevButton) ListenWhileEnabled(prevButton->up, this, &UIGamePlay::SwitchPreviousWeapon);
 }
 
 void UIGamePlay::SwitchNextWeapon() {

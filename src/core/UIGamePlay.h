@@ -43,8 +43,7 @@ public:
     void ActiveAllPopups(bool value);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 };
 
 }  // namespace quarry

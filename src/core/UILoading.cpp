@@ -16,8 +16,8 @@ constexpr float kEaseTime = 0.5f;
 
 }  // namespace
 
-REFLECT(UILoading, CONFIGURED(loadingBar, loadingLabel, element), STATE(elementIndex), OVERLOAD(LoadAsync, std::string),
-        OPERATIONS(SetLoadingBar, RemovePopup));
+REFLECT(UILoading, BASE(ClosablePopup), CONFIGURED(loadingBar, loadingLabel, element), STATE(elementIndex),
+        OVERLOAD(LoadAsync, std::string), OPERATIONS(SetLoadingBar, InternalLoadAsync));
 
 std::string LoadingCaption(float progress) {
     return fmt::format("Loading {}%", RoundToInt(progress * kFull));
@@ -35,14 +35,14 @@ void UILoading::OnStart() {
 }
 
 void UILoading::OnEnable() {
-    BackButton::AddPopup(this);
+    ClosablePopup::OnEnable();
     elementIndex = Random().Int(0, static_cast<int>(element.size()));
     ShowTip(true);
 }
 
 void UILoading::OnDisable() {
     ShowTip(false);
-    BackButton::RemovePopup(this);
+    ClosablePopup::OnDisable();
     std::exchange(onClose_, {}).Raise();
 }
 
@@ -54,9 +54,15 @@ void UILoading::LoadAsync(std::string_view sceneName, Callback<> call) {
     object().SetActive(true);
     if (call) onLoaded_.Listen(std::move(call));
 
+    asyncOperation_ = SceneManagement::LoadAsync(sceneName);
+    InternalLoadAsync();
+}
+
+void UILoading::InternalLoadAsync() {
+    if (!asyncOperation_) return;
     progress_.Stop();
     loadingBar->SetValue(0);
-    progress_ = Start(ShowProgress(SceneManagement::LoadAsync(sceneName)));
+    progress_ = Start(ShowProgress(asyncOperation_));
 }
 
 Routine UILoading::ShowProgress(SceneLoad load) {
@@ -67,6 +73,7 @@ Routine UILoading::ShowProgress(SceneLoad load) {
         co_await NextFrame();
     }
 
+    asyncOperation_ = nullptr;
     const Event<> loaded = std::exchange(onLoaded_, {});
     object().SetActive(false);
     if (!load->failed) {

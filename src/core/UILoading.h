@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/BackButton.h"
-#include "engine/scene/Behaviour.h"
+#include "core/ClosablePopup.h"
 #include "engine/scene/Scenes.h"
 
 namespace quarry {
@@ -11,7 +10,7 @@ class Text;
 
 /// The popup that covers a scene change with a tip and a bar. The bar moves on game time, so a caller that has
 /// stopped time must start it again.
-class UILoading : public Behaviour, public IPopup {
+class UILoading : public ClosablePopup {
 public:
     /// From 0 to 100.
     Handle<Slider> loadingBar;
@@ -22,6 +21,8 @@ public:
 
     /// `call` runs once the popup has closed over the new scene, and not at all if the load fails.
     void LoadAsync(std::string_view sceneName, Callback<> call = {});
+    /// Follows the latest load again, from an empty bar.
+    void InternalLoadAsync();
     /// Runs once, when the popup next closes.
     void AddOnClose(Callback<> call) { onClose_.Listen(std::move(call)); }
     void SetLoadingBar(float from, float to, float time);
@@ -40,6 +41,7 @@ private:
 
     Event<> onLoaded_;
     Event<> onClose_;
+    SceneLoad asyncOperation_;
     RoutineHandle progress_;
 };
 

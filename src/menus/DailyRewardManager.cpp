@@ -13,6 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/CubeCounters.h"
 #include "menus/UIMenu.h"
 
 namespace quarry {
@@ -100,7 +101,7 @@ void DailyRewardManager::ClosePopUp() {
 }
 
 void DailyRewardManager::ShowBalance() {
-    earnedCubesText->text = fmt::format("x {}", BlockCurrency::Balance());
+    earnedCubesText->text = CubeCountText(BlockCurrency::Balance());
 }
 
 void PlayAnimation::EnableAnimation(Handle<Animator> animator) {

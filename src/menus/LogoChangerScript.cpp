@@ -16,18 +16,23 @@ constexpr float kSecondsShown = 3;
 }  // namespace
 
 REFLECT(LogoChangerScript::Content, CONFIGURED(studio, sprite, color));
-REFLECT(LogoChangerScript, CONFIGURED(settings, spriteRenderer, camera, content), STATE(m_TimeToSwitch),
-        OPERATIONS(Set));
+REFLECT(LogoChangerScript, CONFIGURED(settings, spriteRenderer, camera, content), STATE(m_TimeToSwitch), OVERLOAD(Set),
+        OVERLOAD(Set, StudioSettings::Studio));
 
-void LogoChangerScript::OnStart() {
+void LogoChangerScript::Set() {
     Set((settings ? *settings : StudioSettings::Instance()).studio);
 }
 
 void LogoChangerScript::Set(StudioSettings::Studio studio) {
-    const auto entry = std::ranges::find(content, studio, &Content::studio);
-    if (entry == content.end() || !spriteRenderer || !camera) return;
+    const Content* entry = GetContent(studio);
+    if (!entry || !spriteRenderer || !camera) return;
     spriteRenderer->sprite = entry->sprite;
     camera->backgroundColor = entry->color;
+}
+
+const LogoChangerScript::Content* LogoChangerScript::GetContent(StudioSettings::Studio studio) const {
+    const auto entry = std::ranges::find(content, studio, &Content::studio);
+    return entry == content.end() ? nullptr : &*entry;
 }
 
 void LogoChangerScript::OnFrame() {

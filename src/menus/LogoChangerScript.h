@@ -27,12 +27,16 @@ public:
     /// Seconds that it has been showing.
     float m_TimeToSwitch = 0;
 
+    /// For the account of `settings`.
+    void Set();
     /// Changes nothing for an account that has no entry.
     void Set(StudioSettings::Studio studio);
 
 private:
-    void OnStart() override;
+    void OnStart() override { Set(); }
     void OnFrame() override;
+
+    const Content* GetContent(StudioSettings::Studio studio) const;
 };
 
 }  // namespace quarry

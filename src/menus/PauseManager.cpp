@@ -30,11 +30,11 @@ void ResetVitalsDisplay() {
 
 REFLECT(OtherGamesButtonObj, CONFIGURED(GameName, GameLink, GameImage));
 REFLECT(WeaponSelectionObj, CONFIGURED(WeaponImg, WeaponAmmo));
-REFLECT(PauseManager,
+REFLECT(PauseManager, BASE(ClosablePopup),
         CONFIGURED(m_TimeText, m_EnemyText, m_MissionText, m_MissionRewardImage, weaponReward, m_WeaponName, LeftWeapon,
                    MidWeapon, RightWeapon, m_OtherGames, m_OtherGameNameField, m_OtherGameSpriteField),
         STATE(opened, m_OtherGameIndex, indexCenter),
-        OPERATIONS(ClosePauseCanvas, RemovePopup, LeftWeaponButton, RightWeaponButton, RestartLevel, ReturnToMenu,
+        OPERATIONS(ClosePauseCanvas, LeftWeaponButton, RightWeaponButton, RestartLevel, ReturnToMenu,
                    OpenOtherGameLink));
 
 void WeaponSelectionObj::Show(const Handle<Weapon>& weapon) const {
@@ -43,7 +43,7 @@ void WeaponSelectionObj::Show(const Handle<Weapon>& weapon) const {
 }
 
 void PauseManager::OnEnable() {
-    BackButton::AddPopup(this);
+    ClosablePopup::OnEnable();
     opened = true;
     m_TimeText->text = UIInformationManager::Instance()->m_TimerText->text;
     m_EnemyText->text = UIInformationManager::Instance()->m_EnemyText->text;
@@ -54,7 +54,7 @@ void PauseManager::OnEnable() {
 }
 
 void PauseManager::OnDisable() {
-    BackButton::RemovePopup(this);
+    ClosablePopup::OnDisable();
     opened = false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/BackButton.h"
-#include "engine/scene/Behaviour.h"
+#include "core/ClosablePopup.h"
 #include "menus/OtherGamesButtonObj.h"
 
 namespace quarry {
@@ -22,7 +21,7 @@ struct WeaponSelectionObj {
 
 /// The pause popup: the mission, a carousel of the carried weapons, and the ways out of the level.
 /// `UIManager::TogglePause` stops time and opens it; resuming draws the weapon in the carousel's centre.
-class PauseManager : public Behaviour, public IPopup {
+class PauseManager : public ClosablePopup {
 public:
     Handle<Text> m_TimeText, m_EnemyText, m_MissionText;
     Handle<Image> m_MissionRewardImage;

@@ -8,17 +8,22 @@
 
 namespace quarry {
 
-REFLECT(UIPrivacyPolicy, CONFIGURED(settings, label, privacyPolicy), OVERLOAD(Set, std::string, std::string));
+REFLECT(UIPrivacyPolicy, CONFIGURED(settings, label, privacyPolicy), OVERLOAD(Set),
+        OVERLOAD(Set, std::string, std::string));
 REFLECT(VersionText, CONFIGURED(m_text));
 REFLECT(PopUp0Position, CONFIGURED(address), OPERATIONS(ClickOpen));
 
-void UIPrivacyPolicy::OnStart() {
+void UIPrivacyPolicy::Set() {
     const StudioSettings& studio = settings ? *settings : StudioSettings::Instance();
-    Set(studio.Name(), studio.ContactEmail());
+    Fill(studio.Name(), studio.ContactEmail());
 }
 
 void UIPrivacyPolicy::Set(std::string_view studioName, std::string_view studioContactEmail) {
     Log::Info("<color=magenta> UIPrivacyPolicy.Set({}, {}) </color>", studioName, studioContactEmail);
+    Fill(studioName, studioContactEmail);
+}
+
+void UIPrivacyPolicy::Fill(std::string_view studioName, std::string_view studioContactEmail) {
     label->text = fmt::format(fmt::runtime(privacyPolicy), studioName, studioContactEmail);
 }
 

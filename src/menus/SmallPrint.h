@@ -18,10 +18,13 @@ public:
     /// {0} stands for the publisher's name and {1} for its contact address.
     std::string privacyPolicy;
 
+    /// With the name and the address of `settings`.
+    void Set();
     void Set(std::string_view studioName, std::string_view studioContactEmail);
 
 private:
-    void OnStart() override;
+    void OnStart() override { Set(); }
+    void Fill(std::string_view studioName, std::string_view studioContactEmail);
 };
 
 class VersionText : public Behaviour {

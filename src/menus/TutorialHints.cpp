@@ -10,6 +10,7 @@ namespace quarry {
 
 REFLECT(TextOrImageFader, CONFIGURED(FadeSpeed, m_Texts, m_Images), STATE(bFadingOut), OPERATIONS(FadeOut));
 REFLECT(TouchWording, CONFIGURED(text));
+REFLECT(TutorialObjContainer, CONFIGURED(Obj, bEnable));
 REFLECT(TutorialArrow, CONFIGURED(ObjectsToPointAt, CurObj));
 
 void TextOrImageFader::FadeOut() {

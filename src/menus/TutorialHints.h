@@ -32,6 +32,14 @@ private:
     void OnCreate() override;
 };
 
+/// An object, and the state that it is to be given.
+struct TutorialObjContainer {
+    Handle<Object> Obj;
+    bool bEnable = false;
+
+    void Toggle() const { Obj->SetActive(bEnable); }
+};
+
 /// Points at each target for as long as it exists, and switches itself off after the last.
 class TutorialArrow : public Behaviour {
 public:

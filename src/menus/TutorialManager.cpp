@@ -51,7 +51,7 @@ REFLECT(TutorialManager,
         CONFIGURED(OriginalDeactivate, enemies, TutorialCanvas, TutorialGun, LookTutorial, MovementTutorial,
                    GrabWeaponTutorial, ShootTutorial, EndTutorialObj),
         STATE(stage, finished, skipped, EnemiesDied),
-        OPERATIONS(FinishedTutorial, Skip, SkipWithBackButton, ForceEndTutorial));
+        OPERATIONS(NextStage, FinishedTutorial, Skip, SkipWithBackButton, ForceEndTutorial));
 REFLECT(UIEndTutorialAnimation, OPERATIONS(Ended));
 
 void TutorialManager::OnCreate() {
@@ -121,7 +121,7 @@ void TutorialManager::StateMachine() {
 
 void TutorialManager::NextStage() {
     secondsInStage_ = 0;
-    stage = static_cast<TutorialStage>(static_cast<int>(stage) + 1);
+    if (stage != TutorialStage::Finished) stage = static_cast<TutorialStage>(static_cast<int>(stage) + 1);
 }
 
 bool TutorialManager::LookedAround() const {
@@ -141,11 +141,13 @@ void TutorialManager::State_Look() {
 }
 
 void TutorialManager::State_Move() {
-    if (SqrLength(player_->transform().Position() - originalpos_) <= kWalkSquared) return;
-    MovementTutorial->FadeOut();
-    ShowStick(true, kWhite);
-    Show(GrabWeaponTutorial, true);
-    NextStage();
+    if (MovementTutorial->bFadingOut) {
+        ShowStick(true, kWhite);
+        Show(GrabWeaponTutorial, true);
+        NextStage();
+    } else if (SqrLength(player_->transform().Position() - originalpos_) > kWalkSquared) {
+        MovementTutorial->FadeOut();
+    }
 }
 
 void TutorialManager::State_Pickup() {

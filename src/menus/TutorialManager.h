@@ -40,6 +40,7 @@ public:
     /// All have been beaten, and their bodies are gone.
     bool EnemiesDied() const;
 
+    void NextStage();
     void FinishedTutorial();
     void Skip();
     /// Loads no scene: the back key does.
@@ -59,7 +60,6 @@ private:
     void State_Pickup();
     void State_Shoot();
     void State_Finished();
-    void NextStage();
 
     bool LookedAround() const;
     void ShowStick(bool shown, Color tint) const;

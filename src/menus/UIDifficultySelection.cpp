@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/IndexUtility.h"
+#include "core/ListenWhileEnabled.h"
 #include "core/SceneManagement.h"
 #include "core/UIManager.h"
 #include "engine/reflect/Reflect.h"
@@ -49,24 +50,20 @@ void StarHandleScript::OnEnable() {
     Get<Image>()->sprite = static_cast<int>(chosen) >= m_StarIndex ? m_GoldStar : m_GreyStar;
 }
 
-REFLECT(UIDifficultySelection,
+REFLECT(UIDifficultySelection, BASE(ClosablePopup),
         CONFIGURED(title, content1, content2, imageWeapon, playButton, closeButton, difficultyButton, weaponReward),
         STATE(level),
-        OPERATIONS(Open, SetMode, Play, Close, RemovePopup, SetTitle, SetContent1, SetContent2, SetWeaponSprite,
+        OPERATIONS(Open, SetMode, Play, Close, SetTitle, SetContent1, SetContent2, SetWeaponSprite,
                    SetDifficultyButtons));
 
-void UIDifficultySelection::OnEnable() {
-    playButton->up.Listen(this, &UIDifficultySelection::Play);
-    closeButton->up.Listen(this, &UIDifficultySelection::Close);
-    SetMode(Data::DifficultySelected());
-    BackButton::AddPopup(this);
+void UIDifficultySelection::OnCreate() {
+    ListenWhileEnabled(playButton->up, this, &UIDifficultySelection::Play);
+    ListenWhileEnabled(closeButton->up, this, &UIDifficultySelection::Close);
 }
 
-void UIDifficultySelection::OnDisable() {
-    for (const auto& button : {playButton, closeButton}) {
-        if (button) button->up.Forget(this);
-    }
-    BackButton::RemovePopup(this);
+void UIDifficultySelection::OnEnable() {
+    ClosablePopup::OnEnable();
+    SetMode(Data::DifficultySelected());
 }
 
 void UIDifficultySelection::SetDifficultyButtons() {

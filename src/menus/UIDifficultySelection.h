@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/BackButton.h"
+#include "core/ClosablePopup.h"
 #include "core/UIButton.h"
 #include "engine/content/Asset.h"
 
@@ -43,7 +43,7 @@ private:
 };
 
 /// Presents the next level's mission from inside a level, with a choice of difficulty.
-class UIDifficultySelection : public Behaviour, public IPopup {
+class UIDifficultySelection : public ClosablePopup {
 public:
     Handle<Text> title;
     Handle<Text> content1;
@@ -74,9 +74,9 @@ public:
     void SetDifficultyButtons();
 
 private:
+    void OnCreate() override;
     void OnStart() override { SetDifficultyButtons(); }
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 /// Lets a level's screen open the shell's difficulty popup. It hides after the last level of a map, whose next

@@ -1,5 +1,6 @@
 #include "menus/UIMenu.h"
 
+#include "core/ListenWhileEnabled.h"
 #include "core/Locator.h"
 #include "core/SceneManagement.h"
 #include "core/StoredKeys.h"
@@ -10,6 +11,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "level/PowerUp.h"
+#include "menus/maps/MapLevels.h"
 
 namespace quarry {
 
@@ -18,18 +20,9 @@ REFLECT(UIMenu, CONFIGURED(playButton, tutorialButton, weaponButton, screen, cub
 
 void UIMenu::OnCreate() {
     Locator::Add(this);
-}
-
-void UIMenu::OnEnable() {
-    playButton->up.Listen(this, &UIMenu::PlayButton);
-    tutorialButton->up.Listen(this, &UIMenu::LoadTutorial);
-    weaponButton->up.Listen(this, &UIMenu::LoadWeaponUpgrade);
-}
-
-void UIMenu::OnDisable() {
-    for (const auto& button : {playButton, tutorialButton, weaponButton}) {
-        if (button) button->up.Forget(this);
-    }
+    ListenWhileEnabled(playButton->up, this, &UIMenu::PlayButton);
+    ListenWhileEnabled(tutorialButton->up, this, &UIMenu::LoadTutorial);
+    ListenWhileEnabled(weaponButton->up, this, &UIMenu::LoadWeaponUpgrade);
 }
 
 void UIMenu::PlayButton() {
@@ -40,7 +33,7 @@ void UIMenu::PlayButton() {
         SceneManagement::Load(SceneName::kLevelSelect);
     } else {
         Log::Info("first time playing");
-        UIManager::LoadScene("Level1");
+        UIManager::LoadScene(LevelScene(1));
         UIManager::Instance()->m_MenuCanvas->SetActive(false);
         Preferences::SetInt(StoredKey::kFirstTimePlaying, 1);
     }
@@ -53,10 +46,11 @@ void UIMenu::LoadTutorial() {
 }
 
 void UIMenu::LoadWeaponUpgrade() {
-    UIManager::LoadScene(SceneName::kWeaponUpgrade, {this, [this] {
-                                                         object().SetActive(false);
-                                                         UIManager::Instance()->object().SetActive(false);
-                                                     }});
+    const auto hideShell = [this] {
+        object().SetActive(false);
+        UIManager::Instance()->object().SetActive(false);
+    };
+    UIManager::LoadScene(SceneName::kWeaponUpgrade, {this, hideShell});
 }
 
 void UIMenu::CreditButton() {

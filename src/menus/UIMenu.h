@@ -26,8 +26,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace quarry

@@ -24,4 +24,8 @@ AssetPtr<Picture> UIWeaponReward::GetSprite(int level) const {
     return Data::WeaponUnlocked(pictures.id) ? pictures.sprUnlock : pictures.sprLock;
 }
 
+void UIWeaponReward::SetWeaponsID(const std::vector<WeaponID>& ids) {
+    for (std::size_t i = 0; i < std::min(ids.size(), element.size()); ++i) element[i].id = ids[i];
+}
+
 }  // namespace quarry

@@ -29,6 +29,8 @@ public:
     Element GetElement(int level) const;
     /// In colour when the player owns the weapon.
     AssetPtr<Picture> GetSprite(int level) const;
+    /// Gives the elements these weapons in turn, as far as both lists go.
+    void SetWeaponsID(const std::vector<WeaponID>& ids);
 };
 
 }  // namespace quarry

@@ -1,6 +1,7 @@
 #include "services/AllLeaderboardsManager.h"
 
 #include "core/BlockCurrency.h"
+#include "core/ListenWhileEnabled.h"
 #include "core/SceneManagement.h"
 #include "core/UIButton.h"
 #include "core/UIManager.h"
@@ -8,6 +9,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "level/CubeCounters.h"
 #include "services/LaunchController.h"
 
 namespace quarry {
@@ -33,15 +35,14 @@ REFLECT(AllLeaderboardsManager, BASE(LeaderboardTable),
                    menuCubesLabel, messageLog, weaponUpgradesButton, plusCubesButtons),
         STATE(currentLevel, ldType),
         OPERATIONS(OpenAllLeaderboard, CloseAllLeaderboard, RemovePopup, OnClick, pageChange, LogIn, OnLogOut,
-                   AnalyticsForLeaderboard, GiveReward, LoadWeaponUpgrade));
+                   InicializeLeaderboardFields, AnalyticsForLeaderboard, ShowAd, GiveReward, LoadWeaponUpgrade));
 
 void AllLeaderboardsManager::OnCreate() {
     SetUITextReferences();
-    weaponUpgradesButton->up.Listen(this, &AllLeaderboardsManager::LoadWeaponUpgrade);
-    plusCubesButtons->up.Listen(this, &AllLeaderboardsManager::GiveReward);
-    LaunchController::m_action->Listen(this, [this] {
-        if (Running()) OnLoadScores();  // closed, it would take the answer that another panel waits for
-    });
+    ListenWhileEnabled(weaponUpgradesButton->up, this, &AllLeaderboardsManager::LoadWeaponUpgrade);
+    plusCubesButtons->up.Listen(this, &AllLeaderboardsManager::ShowAd);
+    // Closed, it would take the answer that another panel waits for.
+    ListenWhileEnabled(*LaunchController::m_action, this, &AllLeaderboardsManager::OnLoadScores);
 }
 
 void AllLeaderboardsManager::SetUITextReferences() {
@@ -106,7 +107,12 @@ void AllLeaderboardsManager::SelectSpan(TimeSpan timeSpan) {
 void AllLeaderboardsManager::OnLoadScores() {
     ClearRows("No data");
     ShowRows(1);
-    Request(ldType);
+    Request(ldType, {this, &AllLeaderboardsManager::OnLeaderboardUsersLoaded});
+}
+
+void AllLeaderboardsManager::clearLeaderboard() {
+    ClearRows();
+    ShowRows(0);
 }
 
 void AllLeaderboardsManager::ShowRows(int count) {
@@ -118,7 +124,7 @@ void AllLeaderboardsManager::ShowRows(int count) {
     }
 }
 
-void AllLeaderboardsManager::UsersLoaded(const LeaderBoardData& data) {
+void AllLeaderboardsManager::OnLeaderboardUsersLoaded(const LeaderBoardData& data) {
     Trace(fmt::format("There was {} profiles loaded \n", data.Count()));
     ClearRows();
     ShowRows(data.Count());
@@ -126,10 +132,10 @@ void AllLeaderboardsManager::UsersLoaded(const LeaderBoardData& data) {
         FillRow(row, data, row);
         Trace(fmt::format("LeaderbardRank: {}LeaderbardRowUpdated: {}", leaderboardRanks[row]->text, row));
     }
-    HighlightOwnRows(data);
+    OnLeaderboardLocalUserRankMatch(data);
 }
 
-void AllLeaderboardsManager::HighlightOwnRows(const LeaderBoardData& data) {
+void AllLeaderboardsManager::OnLeaderboardLocalUserRankMatch(const LeaderBoardData& data) {
     const UserProfile player = GameServices::Get().LocalUser();
     Trace("Local User ID: " + player.id);
     for (int row = 0; row < data.Count(); ++row) {
@@ -169,7 +175,7 @@ void AllLeaderboardsManager::GiveReward() {
 }
 
 void AllLeaderboardsManager::UpdateCubes() {
-    cubesLabel->text = fmt::format("x {}", BlockCurrency::Balance());
+    cubesLabel->text = CubeCountText(BlockCurrency::Balance());
     if (menuCubesLabel) menuCubesLabel->text = cubesLabel->text;
 }
 

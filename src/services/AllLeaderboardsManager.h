@@ -46,10 +46,14 @@ public:
     /// Shows the next level's board.
     void pageChange();
 
+    void InicializeLeaderboardFields() { clearLeaderboard(); }
+
     void LogIn();
     void OnLogOut();
     void AnalyticsForLeaderboard();
 
+    /// The plus button: the cubes come at once, without a video.
+    void ShowAd() { GiveReward(); }
     void GiveReward();
     void LoadWeaponUpgrade();
 
@@ -57,11 +61,12 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void UsersLoaded(const LeaderBoardData& data) override;
+    void OnLeaderboardUsersLoaded(const LeaderBoardData& data);
 
     void SetUITextReferences();
+    void clearLeaderboard();
     void ShowRows(int count);
-    void HighlightOwnRows(const LeaderBoardData& data);
+    void OnLeaderboardLocalUserRankMatch(const LeaderBoardData& data);
     void OnLoadScores();
     void SelectLevel(int level);
     void SelectSpan(TimeSpan timeSpan);

@@ -16,7 +16,7 @@ REFLECT(AnalyticsManager,
         OPERATIONS(IncrementDeathWatches, IncrementAmmoWatches, IncrementPowerUpWatches, SendOffDeathVideos,
                    SendOffAmmoVideos, SendOffPowerUpVideos, RestartAnalyticStats));
 REFLECT(ZephraAnalyticsIntegration, STATE(m_FirstTime, m_MyEvent));
-REFLECT(SessionTimer, STATE(seconds));
+REFLECT(SessionTimer, BASE(SecondsCounter));
 
 void AnalyticsManager::OnStart() {
     instance_ = this;
@@ -91,10 +91,6 @@ void SessionTimer::OnStart() {
     instance_ = this;
     object().KeepAcrossLoads();
     Start(TimeCounter());
-}
-
-Routine SessionTimer::TimeCounter() {
-    for (seconds = 0;; ++seconds) co_await WaitForRealSeconds(1);
 }
 
 }  // namespace quarry

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/Behaviour.h"
+#include "core/SecondsCounter.h"
 
 namespace quarry {
 
@@ -54,18 +54,14 @@ private:
     void ReportScene();
 };
 
-/// Counts whole real seconds. A long gap between two frames counts as one.
-class SessionTimer : public Behaviour {
+/// The length of this run.
+class SessionTimer : public SecondsCounter {
 public:
-    int seconds = 0;
-
     /// The one that started last.
     static Handle<SessionTimer> Instance() { return instance_; }
 
 private:
     void OnStart() override;
-
-    Routine TimeCounter();
 
     static inline Handle<SessionTimer> instance_;
 };

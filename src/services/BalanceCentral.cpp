@@ -6,6 +6,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/DataFiles.h"
+#include "menus/maps/MapLevels.h"
 #include "services/OnlineSettings.h"
 #include "services/ServerText.h"
 
@@ -78,8 +79,7 @@ void BalanceCentral::OnCreate() {
 
 LevelBalance BalanceCentral::ActiveLevel() const {
     const int level = SceneManagement::LevelIndex();
-    const bool tuned =
-        level >= 1 && level <= std::ssize(values.levels) && SceneManagement::Name() == fmt::format("Level{}", level);
+    const bool tuned = level >= 1 && level <= std::ssize(values.levels) && SceneManagement::Name() == LevelScene(level);
     return tuned ? values.levels[level - 1] : LevelBalance();
 }
 

@@ -24,7 +24,7 @@ void AgreeOnClick(Component& owner) {
 REFLECT(GPSLeaderboardButton);
 REFLECT(GPSPermissionGranted, CONFIGURED(PulsarValues));
 REFLECT(GPSPatchController);
-REFLECT(GoogleSignIn, CONFIGURED(m_text, m_image, loggedIn, loggedOut), OPERATIONS(SignIn, Refresh));
+REFLECT(GoogleSignIn, CONFIGURED(m_text, m_image, loggedIn, loggedOut), OPERATIONS(SignIn, start));
 
 void GPSLeaderboardButton::OnStart() {
     AgreeOnClick(*this);
@@ -43,10 +43,10 @@ void GPSPatchController::OnStart() {
 }
 
 void GoogleSignIn::OnFrame() {
-    if (Time::FrameCount() % kFramesBetweenRefreshes == 0) Refresh();
+    if (Time::FrameCount() % kFramesBetweenRefreshes == 0) start();
 }
 
-void GoogleSignIn::Refresh() {
+void GoogleSignIn::start() {
     const bool signedIn = GameServices::Get().SignedIn();
     m_image->color = signedIn ? loggedIn : loggedOut;
     m_text->text = signedIn ? "Sign out from Google" : "Sign in with Google";

@@ -41,10 +41,11 @@ public:
     Color loggedOut;
 
     void SignIn();
-    void Refresh();
+    /// Shows whether the player is signed in.
+    void start();
 
 private:
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override { start(); }
     void OnFrame() override;
 };
 

@@ -43,11 +43,16 @@ private:
     std::map<std::string, std::string> members_;
 };
 
+Handle<DevMessagePanel> Panel() {
+    const auto shell = UIManager::Instance();
+    return shell ? shell->devMessagePanelScript : nullptr;
+}
+
 }  // namespace
 
 REFLECT(DevMessageManager,
         STATE(messageURL, validMessage, validCountries, title, content, buttonTxt, buttonWarning, link, modes),
-        OPERATIONS(ParseJSON, IsCountryValid));
+        OPERATIONS(ParseJSON, IsCountryValid, ShowMessage));
 REFLECT(DevMessagePanel, CONFIGURED(titleTxt, contentTxt, buttonText, warningText), STATE(url),
         OPERATIONS(FillData, ShowMessage, GoToURL));
 
@@ -71,11 +76,12 @@ void DevMessageManager::ParseJSON(std::string_view jsonTxt) {
         return;
     }
     Log::Info("We can proceed");
-    if (file.Read("title", title) && file.Read("content", content) && file.Read("buttonText", buttonTxt) &&
-        file.Read("buttonWarning", buttonWarning) && file.Read("modes", modes, ServerText::AsWhole) &&
-        file.Read("link", link)) {
-        ShowMessage();
-    }
+    const bool complete = file.Read("title", title) && file.Read("content", content) &&
+                          file.Read("buttonText", buttonTxt) && file.Read("buttonWarning", buttonWarning) &&
+                          file.Read("modes", modes, ServerText::AsWhole) && file.Read("link", link);
+    if (!complete || !Panel()) return;
+    Panel()->FillData(title, content, buttonTxt, buttonWarning, link);
+    ShowMessage();
 }
 
 bool DevMessageManager::IsCountryValid() const {
@@ -83,15 +89,10 @@ bool DevMessageManager::IsCountryValid() const {
 }
 
 void DevMessageManager::ShowMessage() {
-    const auto shell = UIManager::Instance();
-    if (!shell || !shell->devMessagePanelScript) return;
-
-    DevMessagePanel& panel = *shell->devMessagePanelScript;
-    panel.FillData(title, content, buttonTxt, buttonWarning, link);
-    if (Preferences::GetInt(StoredKey::kModesFinished) < modes) return;
+    if (!Panel() || Preferences::GetInt(StoredKey::kModesFinished) < modes) return;
 
     Preferences::SetInt(StoredKey::kModesFinished, 0);
-    panel.ShowMessage();
+    Panel()->ShowMessage();
     Analytics::Send("DevMessage_Shown");
 }
 

@@ -27,12 +27,13 @@ public:
     /// A message with a missing or mistyped member shows nothing.
     void ParseJSON(std::string_view jsonTxt);
     bool IsCountryValid() const;
+    /// Shows the panel as it was last filled, if enough modes have been finished.
+    void ShowMessage();
 
 private:
     void OnStart() override { Start(Download()); }
 
     Routine Download();
-    void ShowMessage();
 };
 
 class DevMessagePanel : public Behaviour {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/IndexUtility.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
 #include "services/Agreement.h"
@@ -15,7 +16,7 @@ namespace LeaderboardHandler {
 namespace {
 
 struct Request {
-    std::size_t boardIndex = 0;
+    int boardIndex = 0;
     TimeSpan timeSpan = TimeSpan::AllTime;
     Receiver receiver;
     Handle<Text> label;
@@ -55,37 +56,48 @@ void RefreshLeaderBoards() {
     GameServices::Get().LoadScores(board, kRows, latest->timeSpan, GetUsers);
 }
 
-void AuthenticatePlayer(bool reload) {
-    GameServices::Get().SignIn([reload](bool success) {
-        if (success && reload) RefreshLeaderBoards();
-    });
+void CheckUserAndRefresh() {
+    if (GameServices::Get().SignedIn()) {
+        RefreshLeaderBoards();
+    } else {
+        AuthenticatePlayer(latest->receiver, true);
+    }
 }
 
 }  // namespace
 
 void Init(bool reload) {
     if (!Agreement::Given()) return;
-    latest->receiver = {};
     latest->label = nullptr;
-    AuthenticatePlayer(reload);
+    AuthenticatePlayer({}, reload);
+}
+
+void AuthenticatePlayer(Receiver callback, bool reload) {
+    if (!Agreement::Given()) return;
+    latest->receiver = std::move(callback);
+    GameServices::Get().SignIn([reload](bool success) {
+        if (success && reload) RefreshLeaderBoards();
+    });
 }
 
 void CallRefresh(const std::string& boardId, TimeSpan timeSpan, Receiver callback, Handle<Text> text) {
     if (!Agreement::Given()) return;
     text->text = "Requesting Data";
-
     const auto& boards = OnlineSettings::Instance().leaderboards;
-    const std::size_t index = std::ranges::find(boards, boardId) - boards.begin();
-    if (index == boards.size()) return;
+    const auto board = std::ranges::find(boards, boardId);
+    if (board == boards.end()) return;
 
-    *latest = {index, timeSpan, std::move(callback), text};
-    if (GameServices::Get().SignedIn()) {
-        RefreshLeaderBoards();
-    } else {
-        AuthenticatePlayer(true);
-    }
+    latest->timeSpan = timeSpan;
+    latest->label = text;
+    CallRefresh(static_cast<int>(board - boards.begin()), std::move(callback));
+}
+
+void CallRefresh(int index, Receiver callback) {
+    if (!Agreement::Given() || IndexUtility::OutOfBounds(OnlineSettings::Instance().leaderboards, index)) return;
+    latest->boardIndex = index;
+    latest->receiver = std::move(callback);
+    CheckUserAndRefresh();
 }
 
 }  // namespace LeaderboardHandler
-
 }  // namespace quarry

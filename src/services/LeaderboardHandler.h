@@ -32,8 +32,13 @@ using Receiver = Callback<const LeaderBoardData&>;
 /// Forgets the receiver and signs in; with `reload`, the last board is then loaded again.
 void Init(bool reload);
 
+/// Signs in; with `reload`, `callback` then receives the last board anew.
+void AuthenticatePlayer(Receiver callback, bool reload);
+
 /// `text` shows the progress. A board that is not one of the levels' is never delivered.
 void CallRefresh(const std::string& boardId, TimeSpan timeSpan, Receiver callback, Handle<Text> text);
+/// By the board's index, from 0, for the last time span and with the last label.
+void CallRefresh(int index, Receiver callback);
 
 }  // namespace LeaderboardHandler
 

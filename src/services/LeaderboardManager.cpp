@@ -77,7 +77,7 @@ void LeaderboardManager::OnPosted(bool success) {
         Log::Info("Refreshign LB");
         ClearRows("No data");
         SelectButton(TimeSpan::AllTime);
-        Request(TimeSpan::AllTime);
+        Request(TimeSpan::AllTime, {this, &LeaderboardManager::UsersLoaded});
     } else {
         Log::Info("ERROR LB");
         ClearRows("ERRORS ERRORS");
@@ -99,7 +99,7 @@ void LeaderboardManager::SelectButton(TimeSpan timeScope) {
 
 void LeaderboardManager::LoadScores(TimeSpan timeSpan) {
     ClearRows("No data ");
-    if (!leaderboardID.empty()) Request(timeSpan);
+    if (!leaderboardID.empty()) Request(timeSpan, {this, &LeaderboardManager::UsersLoaded});
 }
 
 void LeaderboardManager::UsersLoaded(const LeaderBoardData& data) {

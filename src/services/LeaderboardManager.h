@@ -47,7 +47,7 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
-    void UsersLoaded(const LeaderBoardData& data) override;
+    void UsersLoaded(const LeaderBoardData& data);
 
     void Show(TimeSpan timeSpan);
     void ShowOwnEntry(const LeaderBoardData& data);

@@ -28,9 +28,8 @@ void LeaderboardTable::ClearRows(std::string notice) {
     leaderboardNames.at(0)->text = std::move(notice);
 }
 
-void LeaderboardTable::Request(TimeSpan timeSpan) {
-    LeaderboardHandler::CallRefresh(leaderboardID, timeSpan, {this, &LeaderboardTable::UsersLoaded},
-                                    leaderboardNames.at(0));
+void LeaderboardTable::Request(TimeSpan timeSpan, LeaderboardHandler::Receiver receiver) {
+    LeaderboardHandler::CallRefresh(leaderboardID, timeSpan, std::move(receiver), leaderboardNames.at(0));
 }
 
 }  // namespace quarry

@@ -26,10 +26,7 @@ protected:
     /// Empties every row, and leaves `notice` in the place of the first name.
     void ClearRows(std::string notice = {});
     /// The first name's label shows the progress.
-    void Request(TimeSpan timeSpan);
-
-private:
-    virtual void UsersLoaded(const LeaderBoardData& data) = 0;
+    void Request(TimeSpan timeSpan, LeaderboardHandler::Receiver receiver);
 };
 
 }  // namespace quarry

@@ -8,7 +8,7 @@
 namespace quarry {
 
 REFLECT(LeaderboardUserDataManager, CONFIGURED(timeToRefresh), STATE(ranks, scores),
-        OPERATIONS(LogIn, Logout, getData));
+        OPERATIONS(LogIn, Logout, getData, LoadScores));
 
 void LeaderboardUserDataManager::LogIn() {
     if (!Agreement::Given()) return;
@@ -24,19 +24,19 @@ void LeaderboardUserDataManager::Logout() {
 }
 
 void LeaderboardUserDataManager::getData() {
-    for (int index = 0; index < OnlineSettings::kBoardCount; ++index) LoadScores(index);
+    const auto& leaderboardIds = OnlineSettings::Instance().leaderboards;
+    for (int i = 0; i < std::ssize(leaderboardIds); ++i) LoadScores(leaderboardIds[i], i, TimeSpan::AllTime);
     StopAllRoutines();
     Start(GetLbData());
 }
 
-void LeaderboardUserDataManager::LoadScores(int index) {
+void LeaderboardUserDataManager::LoadScores(const std::string& leaderboardID, int index, TimeSpan timeSpan) {
     const Callback<const LoadedScores&> keep(this, [this, index](const LoadedScores& loaded) {
         if (!loaded.player) return;
-        ranks[index] = std::to_string(loaded.player->rank);
-        scores[index] = loaded.player->formattedValue;
+        ranks.at(index) = std::to_string(loaded.player->rank);
+        scores.at(index) = loaded.player->formattedValue;
     });
-    const std::string& board = OnlineSettings::Instance().leaderboards[index];
-    GameServices::Get().LoadScores(board, LeaderboardHandler::kRows, TimeSpan::AllTime, keep);
+    GameServices::Get().LoadScores(leaderboardID, LeaderboardHandler::kRows, timeSpan, keep);
 }
 
 Routine LeaderboardUserDataManager::GetLbData() {

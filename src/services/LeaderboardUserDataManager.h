@@ -24,11 +24,12 @@ public:
     void LogIn();
     void Logout();
     void getData();
+    /// Keeps the own entry of that board in the slot `index`.
+    void LoadScores(const std::string& leaderboardID, int index, TimeSpan timeSpan);
 
 private:
     void OnCreate() override { LogIn(); }
 
-    void LoadScores(int index);
     Routine GetLbData();
 };
 

@@ -27,7 +27,7 @@ std::time_t ToUniversal(DateTime local) {
 
 }  // namespace
 
-REFLECT(QuillonDataManager, STATE(sessionId, deviceId, selectedDifficulty),
+REFLECT(QuillonDataManager, STATE(sessionId, deviceId, selectedDifficulty), OPERATIONS(GenerateSessionId),
         OVERLOAD(AdEvent, std::string, int, int, int, int, int, int, std::string),
         OVERLOAD(AdEvent, std::string, int, int, std::string));
 REFLECT(QuillonTest, STATE(reviveMeYesCounter, reviveMeNoCounter, ammoYesCounter, ammoNoCounter),

@@ -12,9 +12,12 @@ class QuillonDataManager : public Behaviour {
 public:
     std::string sessionId;
     std::string deviceId;
+    /// Sent with each event in a level.
     int selectedDifficulty = 0;
 
     static Handle<QuillonDataManager> Instance() { return instance_; }
+
+    void GenerateSessionId();
 
     /// An event in a level; the times are in seconds.
     void AdEvent(std::string eventName, int sessionTime, int levelTime, int level, int x, int y, int z,
@@ -25,7 +28,6 @@ public:
 private:
     void OnStart() override;
 
-    void GenerateSessionId();
     Web::Form BeginForm(std::string eventName, int sessionTime, int levelTime, int level) const;
     Routine Upload(Web::Form form);
 

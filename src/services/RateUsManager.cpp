@@ -30,36 +30,20 @@ std::string MyEscapeURL(std::string_view text) {
     return escaped;
 }
 
-void SendBadEmail() {
-    const std::string body = fmt::format(
-        "Tell us what you think about our game, send suggestions and ideas! And feel free to report bugs!\n"
-        "BundleID {} {}, BVC ",
-        Application::Identifier(), Application::Version());
-    Links::Open(fmt::format("mailto:{}?subject={}&body={}", StudioSettings::Instance().ContactEmail(),
-                            MyEscapeURL("Customer Feedback"), MyEscapeURL(body)));
-}
-
-void HideGamePlayUIElements() {
-    const auto hud = Locator::Get<UIGamePlay>();
-    if (!hud) return;
-    if (hud->normal.crosshairs) hud->normal.crosshairs->SetEnabled(false);
-    if (hud->normal.tapIcon) hud->normal.tapIcon->SetEnabled(false);
-    if (hud->controls.joystick) hud->controls.joystick->SetEnabled(false);
-    hud->ActiveAllPopups(false);
-}
-
 }  // namespace
 
-REFLECT(RateUsManager,
+REFLECT(RateUsManager, BASE(ClosablePopup),
         CONFIGURED(panelA, panleB, m_Stars, m_GoldStar, m_GreyStar, m_Face, m_Faces, message, messageText),
-        STATE(fromSettings), OPERATIONS(SetStars, ConfirmEmail, DontAskAgain, Close, RemovePopup, Prompted));
+        STATE(fromSettings),
+        OPERATIONS(SetStars, ConfirmEmail, DontAskAgain, Close, Prompted, LoadStars, SendBadEmail,
+                   ActiveGamePlayUIElements));
 
 void RateUsManager::OnEnable() {
-    BackButton::AddPopup(this);
+    ClosablePopup::OnEnable();
     panleB->SetActive(false);
     panelA->SetActive(true);
     std::exchange(onEnable_, {}).Raise();
-    HideGamePlayUIElements();
+    ActiveGamePlayUIElements(false);
 
     if (Data::GetBool(StoredKey::kDontAskForRating) && !fromSettings) {
         Close();
@@ -69,7 +53,7 @@ void RateUsManager::OnEnable() {
 }
 
 void RateUsManager::OnDisable() {
-    BackButton::RemovePopup(this);
+    ClosablePopup::OnDisable();
     std::exchange(onDisable_, {}).Raise();
 }
 
@@ -111,6 +95,24 @@ void RateUsManager::ConfirmEmail() {
         SendBadEmail();
     }
     Close();
+}
+
+void RateUsManager::SendBadEmail() {
+    const std::string body = fmt::format(
+        "Tell us what you think about our game, send suggestions and ideas! And feel free to report bugs!\n"
+        "BundleID {} {}, BVC ",
+        Application::Identifier(), Application::Version());
+    Links::Open(fmt::format("mailto:{}?subject={}&body={}", StudioSettings::Instance().Email(),
+                            MyEscapeURL("Customer Feedback"), MyEscapeURL(body)));
+}
+
+void RateUsManager::ActiveGamePlayUIElements(bool value) {
+    const auto hud = Locator::Get<UIGamePlay>();
+    if (!hud) return;
+    if (hud->normal.crosshairs) hud->normal.crosshairs->SetEnabled(value);
+    if (hud->normal.tapIcon) hud->normal.tapIcon->SetEnabled(value);
+    if (hud->controls.joystick) hud->controls.joystick->SetEnabled(value);
+    hud->ActiveAllPopups(value);
 }
 
 void RateUsManager::DontAskAgain() {

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/BackButton.h"
+#include "core/ClosablePopup.h"
 #include "engine/content/Asset.h"
-#include "engine/scene/Behaviour.h"
 
 namespace quarry {
 
@@ -16,7 +15,7 @@ class Text;
 
 /// Asks for one to five stars on the way from a won level to the map: a good rating leads to the store page, a poor
 /// one to a feedback mail. Activating its object opens it, and every way out loads the map.
-class RateUsManager : public Behaviour, public IPopup {
+class RateUsManager : public ClosablePopup {
 public:
     /// The page with the stars, and the answer page.
     Handle<Object> panelA;
@@ -43,6 +42,11 @@ public:
     void RemovePopup() override { Close(); }
     void Prompted() { fromSettings = true; }
 
+    void LoadStars();
+    static void SendBadEmail();
+    /// Switches the HUD's crosshair, tap icon, stick and popups.
+    static void ActiveGamePlayUIElements(bool value);
+
     /// Each listener is called once.
     void AddOnEnable(Callback<> call) { onEnable_.Listen(std::move(call)); }
     void AddOnDisable(Callback<> call) { onDisable_.Listen(std::move(call)); }
@@ -51,7 +55,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void LoadStars();
     void ShowAnswer();
     Routine StartEmailAutomation();
 

@@ -17,6 +17,7 @@ struct StudioSettings : SettingsAsset<StudioSettings> {
     std::string contactEmail;
 
     std::string Name() const { return "Battle Tesselwick Studio"; }
+    const std::string& Email() const { return contactEmail; }
     const std::string& ContactEmail() const { return contactEmail; }
 };
 

@@ -18,7 +18,7 @@ constexpr float kBurstSeconds = 1.5f;
 
 REFLECT(TransitionPopupManager,
         CONFIGURED(objectsToDisable, firstTransitionCanvas, mainTransitionCanvas, musicPlayerThingy),
-        OPERATIONS(GetData, ClosePopUp));
+        OPERATIONS(GetData, ClosePopUp, DisableObjects, EnableObjects));
 REFLECT(TransitionAnimationsManager2, CONFIGURED(etherObject, transitionCanvas, parentCanvas),
         OPERATIONS(ShowEther, ShowRewards));
 REFLECT(EtherBlock,
@@ -33,20 +33,26 @@ void TransitionPopupManager::GetData() {
         Log::Info("JUEGO NO TERMINADO");
         return;
     }
-    SetOpen(true);
+    DisableObjects();
+    firstTransitionCanvas->SetActive(true);
+    if (musicPlayerThingy) musicPlayerThingy->SetActive(true);
     Analytics::Send("Transition_FirstPopUp_Opened");
 }
 
 void TransitionPopupManager::ClosePopUp() {
     Analytics::Send("Transition_PopUp_Closed");
-    SetOpen(false);
-    mainTransitionCanvas->SetActive(false);
+    EnableObjects();
 }
 
-void TransitionPopupManager::SetOpen(bool open) {
-    for (const Handle<Object>& other : objectsToDisable) other->SetActive(!open);
-    firstTransitionCanvas->SetActive(open);
-    if (musicPlayerThingy) musicPlayerThingy->SetActive(open);
+void TransitionPopupManager::DisableObjects() {
+    for (const Handle<Object>& other : objectsToDisable) other->SetActive(false);
+}
+
+void TransitionPopupManager::EnableObjects() {
+    for (const Handle<Object>& other : objectsToDisable) other->SetActive(true);
+    for (const Handle<Object>& own : {firstTransitionCanvas, mainTransitionCanvas, musicPlayerThingy}) {
+        if (own) own->SetActive(false);
+    }
 }
 
 void TransitionAnimationsManager2::OnStart() {

@@ -23,11 +23,12 @@ public:
 
     void GetData();
     void ClosePopUp();
+    void DisableObjects();
+    /// Also puts the hand-over away.
+    void EnableObjects();
 
 private:
     void OnStart() override { GetData(); }
-
-    void SetOpen(bool open);
 };
 
 /// Switches from the first popup to the reward screen.

@@ -26,8 +26,8 @@ bool LogOutcome(bool saved) {
 }  // namespace
 
 REFLECT(TransitionSaveSystem, STATE(gameSaved),
-        OPERATIONS(InsertGame, GetGame, SaveFinishedGame, Level6Finished, SaveData, PrintData, TemporalSaveGame,
-                   LoadScene));
+        OPERATIONS(InsertGame, GetGame, SaveFinishedGame, Level6Finished, SaveData, PrintData, TemporalGetGame,
+                   TemporalSaveGame, LoadScene));
 
 void TransitionSaveSystem::OnStart() {
     KeepFirst(instance_, *this);

@@ -25,6 +25,7 @@ public:
     /// For test buttons.
     static void SaveData();
     static void PrintData();
+    static std::string TemporalGetGame() { return GetGame(); }
     static void TemporalSaveGame() { SaveFinishedGame(14, 10, "basic"); }
     static void LoadScene();
 

@@ -233,6 +233,8 @@ TEST_F(CoreTest, SmallUtilitiesHandleTheirEnds) {
     EXPECT_THROW(FloatRange::FromNode(Node::Parse("[1, 2, 3]", "range")), ContentError);
     EXPECT_EQ(Format::Log("Reloading", true, kBlue), "<color=#0000FF><b>Reloading</b></color>");
 
+    EXPECT_EQ(Format::Log("{} left", true, kRed, 3), "<color=#FF0000><b>3 left</b></color>");
+
     MultiKeyDictionary<int, char, int> table;
     table[1]['a'] = 5;
     EXPECT_TRUE(table.ContainsKey(1, 'a'));

@@ -10,6 +10,7 @@
 #include "core/UIGamePlay.h"
 #include "core/UILoading.h"
 #include "core/UIManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -268,10 +269,13 @@ TEST_F(ShellTest, TheFirstMenuTimerCountsRealSecondsUntilALevelOpens) {
 TEST_F(ShellTest, SmallComponentsHaveTheirEffects) {
     options.screenSize = {300, 200};
     OpenObjects(R"(
-Label: {Text: {fontSize: 20}, TextScalingScript: {texts: [.]}}
+Label: {Text: {fontSize: 20}, TextScalingScript: {m_AmmoText: .}}
 Pulse: {SineScaler: {rate: 1.5708, midScale: 3, ratio: 2}}
 Wheel: {RotateLevels: {rotationSpeed: [0, 90, 0]}}
-Apple only: {IOSGameObjectEnabler: {}}
+Apple only: {iOSGameObjectEnabler: {}}
+Chime: {AudioSource: {clip: music/menu}, PlayAudio: {}}
+Pictures: {TextureManager: {m_LevelWonTextureButtons: [icons/star]}}
+Later pictures: {TextureManager: {}}
 Relay: {TestButtonScript: {}, DelegateDispatcher: {eventToDispatch: TestButtonScript.TestButton}}
 )");
     Frames(59);
@@ -282,6 +286,14 @@ Relay: {TestButtonScript: {}, DelegateDispatcher: {eventToDispatch: TestButtonSc
     EXPECT_THAT(Named("Wheel").transform().Forward(), Near(kRight, 0.01f));
     EXPECT_FALSE(Named("Apple only").Active());
     EXPECT_EQ(Logged("BUTTON WORKS"), 1);
+    EXPECT_TRUE(Named<AudioSource>("Chime").IsPlaying());
+
+    Named<SineScaler>("Pulse").PingPong();
+    EXPECT_THAT(Named("Pulse").transform().LocalScale(), Near(Vec3(1.57f), 0.01f));
+
+    Open("Menu");
+    ASSERT_EQ(FindAll<TextureManager>().size(), 1u);
+    EXPECT_EQ(TextureManager::Instance()->object().Name(), "Pictures");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/UIManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "menus/UIDifficultySelection.h"
 #include "menus/maps/LoadAdressables.h"
 #include "services/OnlineSettings.h"
 #include "support/LoopbackServer.h"
@@ -99,6 +100,19 @@ TEST_F(ExtraLevelsThreadedTest, ALevelIsFetchedOnceCanBeRetriedAndPlaysOffline) 
     options.offline = true;
     EXPECT_TRUE(PlayLevel7());
     EXPECT_TRUE(FindByName("Second"));
+}
+
+TEST_F(ExtraLevelsThreadedTest, TheDifficultyPopupLeadsFromOneExtraLevelToTheNext) {
+    const std::string level = SceneWith("Ground");
+    server.Serve("/catalogue.yaml", "frontier:\n" + Entry(7, "Level7.yaml", level) + Entry(8, "Level8.yaml", level));
+    server.Serve("/Level7.yaml", level);
+    server.Serve("/Level8.yaml", level);
+    ASSERT_TRUE(PlayLevel7());
+
+    UIManager::Instance()->difficultySelection->Open();
+    Seconds(0.3f);
+    Tap("Play mission");
+    EXPECT_TRUE(Until([] { return SceneManagement::Name() == "Level8"; }, 5));
 }
 
 TEST_F(ExtraLevelsThreadedTest, ABadUpdateEndsInTheErrorPopupAndLeavesTheCacheAlone) {

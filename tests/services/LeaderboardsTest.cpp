@@ -141,6 +141,32 @@ TEST_F(LeaderboardsTest, DecliningAtALevelsEndStoresNothingAndCarriesOn) {
     EXPECT_EQ(Logged("Closing window"), 1);
 }
 
+TEST_F(LeaderboardsTest, ARefreshSignsInAndItsResultGoesToTheLatestReceiver) {
+    AddRivals(3);
+    OpenObjects("Owner: {}");
+    std::vector<std::string> heard;
+    const auto receiver = [&](std::string name) {
+        return LeaderboardHandler::Receiver(&Named("Owner"), [&heard, name](const LeaderBoardData& data) {
+            heard.push_back(fmt::format("{} {}", name, data.Count()));
+        });
+    };
+    LeaderboardHandler::CallRefresh(0, receiver("unagreed"));
+    Frames(6);
+    EXPECT_FALSE(SignedIn());
+
+    Agreement::Give();
+    LeaderboardHandler::CallRefresh(5, receiver("earlier"));
+    LeaderboardHandler::CallRefresh(0, receiver("later"));
+    LeaderboardHandler::CallRefresh(6, receiver("no board"));
+    Frames(6);
+    EXPECT_THAT(heard, testing::AllOf(testing::Not(IsEmpty()), testing::Each("later 3")));
+}
+
+TEST_F(LeaderboardsTest, APromptMovesOutOfThePanelThatItWasWrittenIn) {
+    OpenObjects("Screen: {children: {Panel: {children: {Prompt: {GPSPatchController: {}}}}}}");
+    EXPECT_EQ(Named("Prompt").transform().Parent()->object().Name(), "Screen");
+}
+
 TEST_F(LeaderboardsTest, FailuresShowInTheFirstRow) {
     std::filesystem::create_directories(PathOf("leaderboards.json/in the way"));
     Open("ResultPanel");

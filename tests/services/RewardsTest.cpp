@@ -8,6 +8,8 @@
 #include "engine/online/Links.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "level/UISaveMe.h"
+#include "services/AdSettings.h"
 #include "services/AdTools.h"
 #include "services/AnalyticsManager.h"
 #include "services/ChocolateAds.h"
@@ -84,6 +86,41 @@ TEST_F(VideoTest, OfflineTheNoInternetPopupOpensInstead) {
     Tap("Understood");
     EXPECT_FALSE(Shown("No internet"));
     EXPECT_THAT(rewards, IsEmpty());
+}
+
+TEST_F(VideoTest, OfflineInALevelTheCountdownOrTheGameWaitsForThePlayer) {
+    options.offline = true;
+    Open("Level2Arena");
+    const UIManager& shell = *UIManager::Instance();
+    Ask("ammo", RewardPlace::EarnAmmo);
+    EXPECT_EQ(Time::Scale(), 0);
+    BackButton::Press();
+    EXPECT_FALSE(Shown("No internet"));
+    EXPECT_TRUE(shell.pausePanel->Active());
+    BackButton::Press();
+    EXPECT_EQ(Time::Scale(), 1);
+
+    UIManager::Instance()->OpenRevivePopup();
+    Ask("life", RewardPlace::SaveMe);
+    Seconds(2.5f);
+    EXPECT_TRUE(Shown("No internet"));
+    EXPECT_EQ(shell.saveMe->closeSeconds, 0);
+    EXPECT_THAT(rewards, IsEmpty());
+}
+
+TEST_F(VideoTest, TheTestScreenSendsEventsAndFillsItsTable) {
+    OpenObjects("Button: {AdTesterButton: {}}");
+    Named("Button").Send("LoadAdTestScene");
+    Frames(3);
+    EXPECT_TRUE(Shown("Showed ad?"));
+    EXPECT_FALSE(Shown("Show video"));
+
+    Tap("Toggle tools");
+    Tap("Revive yes");
+    Tap("Show video");
+    EXPECT_EQ(Logged("ADEVENT y 0 revive_me"), 1);
+    EXPECT_EQ(Logged("THERE IS NO FILL"), 1);
+    EXPECT_TRUE(Shown("@ 0s"));
 }
 
 TEST_F(VideoTest, TheDormantNetworkPlaysOnceItIsInitialised) {
@@ -212,6 +249,12 @@ TEST_F(ServicesTest, ASettingsAssetThatIsMissingOrOfAnotherKindHasItsDefaults) {
     EXPECT_EQ(GetResourceInstance<IOSAppSettings>("Missing")->iOSStoreID, "Insert number here");
     EXPECT_EQ(GetResourceInstance<StudioSettings>("OnlineSettings")->ContactEmail(), "");
     EXPECT_EQ(TakeErrors().size(), 1);
+
+    for (const std::string& name :
+         {VungleSettings::Instance().name, HeyzapSettings::Instance().name, AdDebuggingSettings::Instance().name,
+          SwitcherSettings::Instance().name, IOSAppSettings::Instance().name}) {
+        EXPECT_NE(name, "") << "a shipped one has fallen back on its defaults";
+    }
 }
 
 TEST_F(ServicesTest, TheHandOverStaysOpenUntilThePluginHasTakenItsRecord) {

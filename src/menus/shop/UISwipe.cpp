@@ -5,7 +5,8 @@
 namespace quarry {
 
 REFLECT_ENUM(SwipeDirection, None, Left, Right);
-REFLECT(UISwipe, CONFIGURED(swipeResistanceX, onSwipeLeft, onSwipeRight), STATE(Direction));
+REFLECT(UISwipe, CONFIGURED(swipeResistanceX, onSwipeLeft, onSwipeRight), STATE(Direction),
+        OPERATIONS(IsSwiping, HorizontalAction));
 
 void UISwipe::OnPointerUp(const PointerEvent& event) {
     const float travel = event.position.x - startPosition_.x;
@@ -15,7 +16,8 @@ void UISwipe::OnPointerUp(const PointerEvent& event) {
 }
 
 void UISwipe::HorizontalAction() {
-    (Direction == SwipeDirection::Right ? onSwipeRight : onSwipeLeft).Raise();
+    if (IsSwiping(SwipeDirection::Right)) onSwipeRight.Raise();
+    if (IsSwiping(SwipeDirection::Left)) onSwipeLeft.Raise();
     Direction = SwipeDirection::None;
 }
 

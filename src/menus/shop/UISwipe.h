@@ -18,12 +18,14 @@ public:
     /// What is being reported; `None` between swipes.
     SwipeDirection Direction = SwipeDirection::None;
 
+    bool IsSwiping(SwipeDirection dir) const { return dir == SwipeDirection::None || dir == Direction; }
+    /// Reports `Direction`, and clears it.
+    void HorizontalAction();
+
     void OnPointerDown(const PointerEvent& event) override { startPosition_ = event.position; }
     void OnPointerUp(const PointerEvent& event) override;
 
 private:
-    void HorizontalAction();
-
     Vec2 startPosition_{0, 0};
 };
 

@@ -64,8 +64,8 @@ void UIUpgradeSlot::SetSprite() {
     image->sprite = on_ ? spriteOn : spriteOff;
 }
 
-void UIUpgradeSlot::SetCost(int cost) {
-    costLabel->text = std::to_string(cost);
+void UIUpgradeSlot::SetCost(std::string text) {
+    costLabel->text = std::move(text);
 }
 
 void UIUpgradeSlot::SetActiveCostAndIcon(bool value) {
@@ -94,7 +94,7 @@ void UIUpgradeSlot::BuyAndEquip() {
 
 void UIUpgradeSlot::OnPointerUp(const PointerEvent&) {
     if (!interactable()) return;
-    unlocked_ ? Toggle() : BuyAndEquip();
+    BuyAndEquip();
     onToggle.Raise(_type, on_);
 }
 

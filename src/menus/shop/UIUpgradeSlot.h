@@ -54,7 +54,8 @@ public:
     void SetInteractable(bool value);
 
     void Set(const WeaponAttachment& attach);
-    void SetCost(int cost);
+    void SetCost(int cost) { SetCost(std::to_string(cost)); }
+    void SetCost(std::string text);
     void SetActiveCostAndIcon(bool value);
     void FXPlayBuyable();
     void FXPlayEquippable();

@@ -11,7 +11,7 @@
 namespace quarry {
 
 REFLECT(UIWeapon, CONFIGURED(id, mount, length, locked, lockedIcon), STATE(Unlocked),
-        OPERATIONS(Set, ActiveLock, SetAttachment));
+        OPERATIONS(Load, Set, ActiveLock, SetAttachment));
 
 void UIWeapon::OnCreate() {
     weapon_ = (*PlayerWeaponSettings::Default())[id];
@@ -30,8 +30,12 @@ void UIWeapon::Set(bool unlocked) {
     ActiveLock();
 }
 
-void UIWeapon::ActiveLock() {
+void UIWeapon::Load() {
     unlocked_ = weapon_->startedWeapon || Data::WeaponUnlocked(id);
+}
+
+void UIWeapon::ActiveLock() {
+    Load();
     locked->object().SetActive(!unlocked_);
     lockedIcon->object().SetActive(!unlocked_);
 }

@@ -28,9 +28,11 @@ public:
     const AssetPtr<WeaponStats>& stats() const;
     const WeaponAttachmentManager& AttachmentManager() const { return attachmentManager_; }
 
+    /// Reads whether it is owned.
+    void Load();
     /// Stores whether it is owned.
     void Set(bool unlocked);
-    /// Reads whether it is owned, and shows the lock accordingly.
+    /// Loads, and shows the lock accordingly.
     void ActiveLock();
     void SetAttachment(WeaponUpgradeID upgradeID, bool unlocked, bool on) override;
 

@@ -6,6 +6,7 @@
 #include "core/BlockCurrency.h"
 #include "core/Data.h"
 #include "core/Finder.h"
+#include "core/ListenWhileEnabled.h"
 #include "core/Locator.h"
 #include "core/SceneManagement.h"
 #include "core/UIButton.h"
@@ -29,12 +30,6 @@ namespace {
 constexpr int kMagicCubes = 100;
 
 enum Bar { kDamage, kFireSpeed, kRange };
-
-void StopListening(const Entity* listener, std::initializer_list<Handle<UIButton>> buttons) {
-    for (const auto& button : buttons) {
-        if (button) button->up.Forget(listener);
-    }
-}
 
 void InternalClose() {
     if (const auto menu = Locator::Get<UIMenu>()) menu->object().SetActive(true);
@@ -64,6 +59,13 @@ std::string DisplayName(WeaponID id) {
 
 void UIWeaponUpgradeScreen::OnCreate() {
     Locator::Add(this);
+    ListenWhileEnabled(page->onWeaponSelected, this, &UIWeaponUpgradeScreen::OnWeaponSelected);
+    for (const auto& slot : toggleUpgrade)
+        ListenWhileEnabled(slot->onToggle, this, &UIWeaponUpgradeScreen::ToggleUpgrade);
+    ListenWhileEnabled(buyWeaponButton->up, this, &UIWeaponUpgradeScreen::BuyWeapon);
+    ListenWhileEnabled(closeButton->up, this, &UIWeaponUpgradeScreen::Close);
+    ListenWhileEnabled(freeCubesButton->up, this, &UIWeaponUpgradeScreen::FreeCubesAd);
+    ListenWhileEnabled(magicButton->up, this, &UIWeaponUpgradeScreen::AddCubes);
 }
 
 void UIWeaponUpgradeScreen::OnEnable() {
@@ -72,21 +74,6 @@ void UIWeaponUpgradeScreen::OnEnable() {
     statsSlider[kDamage]->maxValue = maxValues.damage;
     statsSlider[kFireSpeed]->maxValue = maxValues.fireRate;
     statsSlider[kRange]->maxValue = maxValues.range;
-
-    page->onWeaponSelected.Listen(this, [this](UIWeapon&) { UpdateSelectedWeapon(); });
-    for (const auto& slot : toggleUpgrade) slot->onToggle.Listen(this, &UIWeaponUpgradeScreen::ToggleUpgrade);
-    buyWeaponButton->up.Listen(this, &UIWeaponUpgradeScreen::BuyWeapon);
-    closeButton->up.Listen(this, &UIWeaponUpgradeScreen::Close);
-    freeCubesButton->up.Listen(this, &UIWeaponUpgradeScreen::FreeCubesAd);
-    magicButton->up.Listen(this, &UIWeaponUpgradeScreen::AddCubes);
-}
-
-void UIWeaponUpgradeScreen::OnDisable() {
-    if (page) page->onWeaponSelected.Forget(this);
-    for (const auto& slot : toggleUpgrade) {
-        if (slot) slot->onToggle.Forget(this);
-    }
-    StopListening(this, {buyWeaponButton, closeButton, freeCubesButton, magicButton});
 }
 
 void UIWeaponUpgradeScreen::UpdateBlockCurrencyText() {
@@ -226,13 +213,9 @@ void UIWeaponUpgradeScreen::Close() {
     UIManager::LoadScene(SceneName::kMenu, {shell.Find(), InternalClose});
 }
 
-void UIWeaponUpgradePopup::OnEnable() {
-    closeButton->up.Listen(this, &UIWeaponUpgradePopup::Close);
-    wacthVideosButton->up.Listen(this, &UIWeaponUpgradePopup::ShowAd);
-}
-
-void UIWeaponUpgradePopup::OnDisable() {
-    StopListening(this, {closeButton, wacthVideosButton});
+void UIWeaponUpgradePopup::OnCreate() {
+    ListenWhileEnabled(closeButton->up, this, &UIWeaponUpgradePopup::Close);
+    ListenWhileEnabled(wacthVideosButton->up, this, &UIWeaponUpgradePopup::ShowAd);
 }
 
 void UIWeaponUpgradePopup::Open(Object& panel) {

@@ -75,8 +75,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
+    void OnWeaponSelected(UIWeapon&) { UpdateSelectedWeapon(); }
     void UpdateBlockCurrencyText();
     void UpdateSlot(const UIWeapon& selected, const WeaponUpgrade& upgrade);
     void SetSliders(const UIWeapon& selected);
@@ -104,8 +104,7 @@ public:
     static void AnalyticsFreeCubesPopUp();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 };
 
 }  // namespace quarry

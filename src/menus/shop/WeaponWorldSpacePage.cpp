@@ -1,6 +1,7 @@
 #include "menus/shop/WeaponWorldSpacePage.h"
 
 #include "core/IndexUtility.h"
+#include "core/ListenWhileEnabled.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "menus/shop/UISwipe.h"
@@ -13,21 +14,12 @@ REFLECT(WeaponWorldSpacePage, CONFIGURED(selectedWeaponIndex, scrollTime, spacin
 
 void WeaponWorldSpacePage::OnCreate() {
     weapon = object().GetAllInChildren<UIWeapon>();
+    ListenWhileEnabled(swipe->onSwipeLeft, this, &WeaponWorldSpacePage::ScrollLeft);
+    ListenWhileEnabled(swipe->onSwipeRight, this, &WeaponWorldSpacePage::ScrollRight);
 }
 
 void WeaponWorldSpacePage::OnStart() {
     Set();
-}
-
-void WeaponWorldSpacePage::OnEnable() {
-    swipe->onSwipeLeft.Listen(this, &WeaponWorldSpacePage::ScrollLeft);
-    swipe->onSwipeRight.Listen(this, &WeaponWorldSpacePage::ScrollRight);
-}
-
-void WeaponWorldSpacePage::OnDisable() {
-    if (!swipe) return;
-    swipe->onSwipeLeft.Forget(this);
-    swipe->onSwipeRight.Forget(this);
 }
 
 Handle<UIWeapon> WeaponWorldSpacePage::WeaponAt(int offset) const {
@@ -46,13 +38,22 @@ void WeaponWorldSpacePage::Show(int offset) const {
     model->SetActive(true);
 }
 
+void WeaponWorldSpacePage::SetDiffuse(UIWeapon& model) const {
+    model.SetMaterial(diffuse);
+}
+
+void WeaponWorldSpacePage::SetTransparent(UIWeapon& model) const {
+    model.SetMaterial(transparent);
+}
+
 void WeaponWorldSpacePage::Set() {
     selectedWeaponIndex = IndexUtility::Clamp(weapon, selectedWeaponIndex);
     for (const auto& model : weapon) {
         model->ActiveLock();
-        model->SetMaterial(model == Selected() ? diffuse : transparent);
+        SetTransparent(*model);
         model->SetActive(false);
     }
+    SetDiffuse(*Selected());
     for (const int offset : {-1, 0, 1}) Show(offset);
     onWeaponSelected.Raise(*Selected());
 }
@@ -70,7 +71,7 @@ void WeaponWorldSpacePage::StartScroll(int step) {
 Routine WeaponWorldSpacePage::Scroll(int step) {
     scrolling = true;
     const Handle<UIWeapon> incoming = WeaponAt(step);
-    incoming->SetMaterial(diffuse);
+    SetDiffuse(*incoming);
     Show(2 * step);
 
     while (!Approximately(incoming->transform().LocalPosition(), Slot(0))) {
@@ -78,7 +79,7 @@ Routine WeaponWorldSpacePage::Scroll(int step) {
         co_await NextFrame();
     }
 
-    Selected()->SetMaterial(transparent);
+    SetTransparent(*Selected());
     if (const auto outgoing = WeaponAt(-step)) outgoing->SetActive(false);
     selectedWeaponIndex += step;
     scrolling = false;

@@ -42,13 +42,13 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     /// Offsets count places to the right of the selection. Empty beyond either end.
     Handle<UIWeapon> WeaponAt(int offset) const;
     Vec3 Slot(int offset) const;
     void Show(int offset) const;
+    void SetDiffuse(UIWeapon& model) const;
+    void SetTransparent(UIWeapon& model) const;
 
     void Jump(int step);
     void StartScroll(int step);
