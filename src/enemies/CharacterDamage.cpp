@@ -1,6 +1,5 @@
 #include "enemies/CharacterDamage.h"
 
-#include "core/Locator.h"
 #include "enemies/RemoveBody.h"
 #include "enemies/soldier/AI.h"
 #include "engine/audio/AudioClip.h"
@@ -42,9 +41,8 @@ void CharacterDamage::Die() {
     if (std::exchange(dead_, true)) return;
     PlayClipAtPoint(dieSound, position());
 
-    const auto cubeManager = Locator::Get<CubePickupManager>();
-    const auto figure = GetInChildren<SkinnedMeshRenderer>();
-    if (cubeManager && figure) cubeManager->SpawnBlocks(position() + kUp, figure->OwnMaterial());
+    if (const auto figure = GetInChildren<SkinnedMeshRenderer>())
+        BurstIntoCubes(position() + kUp, figure->OwnMaterial());
 
     const auto body = deadReplacement ? deadReplacement->Get<RemoveBody>() : nullptr;
     if (body && body->GunPickup) Spawn(body->GunPickup, position() + kUp * 2.f);

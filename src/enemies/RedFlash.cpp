@@ -10,10 +10,10 @@ void RedFlash::Add(Handle<Renderer> part) {
 
 void RedFlash::Play(Behaviour& owner, float seconds) {
     Stop();
-    running_ = owner.Start(Flash(seconds));
+    running_ = owner.Start(FlashDamage(seconds));
 }
 
-Routine RedFlash::Flash(float seconds) {
+Routine RedFlash::FlashDamage(float seconds) {
     for (const Part& part : parts_) {
         if (part.renderer) part.renderer->SetMaterialColor(kRed);
     }

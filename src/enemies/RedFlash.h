@@ -24,7 +24,7 @@ private:
         Color color;
     };
 
-    Routine Flash(float seconds);
+    Routine FlashDamage(float seconds);
 
     std::vector<Part> parts_;
     RoutineHandle running_;

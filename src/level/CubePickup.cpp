@@ -14,6 +14,12 @@ namespace quarry {
 REFLECT(CubePickup, CONFIGURED(grabDistance, pickUpDistance, flySpeed, forwardSpeed, m_UpForce, m_OutwardForce),
         OPERATIONS(OnCollect));
 
+namespace {
+
+constexpr Vec3 kPlayerPositionOffset{0, 0.5f, 0};
+
+}  // namespace
+
 void CubePickup::ActivateCube(Vec3 position, Color color) {
     if (!rigidbody_) rigidbody_ = Get<Rigidbody>();
     if (!player_) player_ = Locator::Get<FPSPlayer>();
@@ -39,9 +45,9 @@ void CubePickup::OnFrame() {
     if (!player_) return;
 
     const Vec3 toPlayer = player_->transform().Position() - transform().Position();
-    const Vec3 toPlayerPositionOffset = toPlayer + kUp * 0.5f;
-    if (Length(toPlayer) < grabDistance) rigidbody_->SetVelocity(Normalize(toPlayerPositionOffset) * flySpeed);
-    if (Length(toPlayerPositionOffset) < pickUpDistance) OnCollect();
+    const Vec3 toChest = toPlayer + kPlayerPositionOffset;
+    if (Length(toPlayer) < grabDistance) rigidbody_->SetVelocity(Normalize(toChest) * flySpeed);
+    if (Length(toChest) < pickUpDistance) OnCollect();
 }
 
 void CubePickup::OnCollect() {

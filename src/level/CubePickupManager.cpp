@@ -62,4 +62,9 @@ void CubePickupManager::PlaySound() {
     Get<AudioSource>()->PlayOneShot(pickupSound);
 }
 
+void BurstIntoCubes(Vec3 position, const AssetPtr<Material>& skin, Handle<CubePickupManager> manager) {
+    if (!manager) manager = Locator::Get<CubePickupManager>();
+    if (manager) manager->SpawnBlocks(position, skin);
+}
+
 }  // namespace quarry

@@ -32,4 +32,7 @@ private:
     void Adopt(Handle<CubePickup> cube);
 };
 
+/// One burst from `manager`, or else from the level's. A scene without cubes gets none.
+void BurstIntoCubes(Vec3 position, const AssetPtr<Material>& skin, Handle<CubePickupManager> manager = {});
+
 }  // namespace quarry

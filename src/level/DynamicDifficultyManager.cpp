@@ -10,7 +10,7 @@ namespace quarry {
 REFLECT_ENUM(DynamicDifficultyManager::DifficultyRange, easy, medium, hard);
 REFLECT(DynamicDifficultyManager, CONFIGURED(m_Increment, m_TimesToDieToLower),
         STATE(m_DifficultySetting, m_DifficultyIndex, GetDifficulty, GetPreviousDifficulty),
-        OPERATIONS(DifficultySelected, IncrementDifficulty, IncrementDeath));
+        OPERATIONS(DifficultySelected, StartDifficulties, IncrementDifficulty, IncrementDeath));
 
 float DynamicDifficultyManager::Scaled(float value) {
     return instance_ ? value * instance_->GetDifficulty() : value;
@@ -46,6 +46,10 @@ void DynamicDifficultyManager::DifficultySelected(int difficulty) {
     if (difficulty < 0 || difficulty >= std::ssize(standings_)) return;
     m_DifficultySetting = static_cast<DifficultyRange>(difficulty);
     UpdateIndex();
+}
+
+void DynamicDifficultyManager::StartDifficulties() {
+    for (Standing& standing : standings_) standing = {.deaths = standing.deaths};
 }
 
 void DynamicDifficultyManager::IncrementDifficulty() {

@@ -32,6 +32,8 @@ public:
 
     /// Anything but 0, 1 or 2 changes nothing.
     void DifficultySelected(int difficulty);
+    /// Puts each difficulty back on its middle step, from the next choice on.
+    void StartDifficulties();
     void IncrementDifficulty();
     /// Also has the living enemies rescale themselves, whether or not the step has changed.
     void IncrementDeath();

@@ -44,12 +44,7 @@ void EarnAmmoScript::ShowTemporalIndicator() {
     earnAmmoText->object().SetActive(false);
     object().SetActive(true);
     notice_.Stop();
-    notice_ = Start(TurnIndicatorOff());
-}
-
-Routine EarnAmmoScript::TurnIndicatorOff() {
-    co_await WaitForSeconds(secondsToDisappearIndicator);
-    object().SetActive(false);
+    notice_ = Start("TurnIndicatorOff", HideAfter(secondsToDisappearIndicator));
 }
 
 void EarnAmmoScript::HideOffer() {

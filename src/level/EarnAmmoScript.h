@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "level/SelfHiding.h"
 
 namespace quarry {
 
 class Text;
 
 /// Gives the weapon in hand one clip when it has run dry, and says so on the HUD. Its object is hidden otherwise.
-class EarnAmmoScript : public Behaviour {
+class EarnAmmoScript : public SelfHiding {
 public:
     Handle<Text> freeAmmoText;
     /// A second caption, which the notice hides.
@@ -22,8 +22,6 @@ public:
 
 private:
     void OnDisable() override;
-
-    Routine TurnIndicatorOff();
 
     RoutineHandle notice_;
 };

@@ -2,11 +2,10 @@
 
 #include "core/Layers.h"
 #include "enemies/Stats.h"
+#include "enemies/Targets.h"
 #include "engine/base/Text.h"
-#include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MeshRenderer.h"
-#include "player/FPSPlayer.h"
 #include "weapons/DamageByLayer.h"
 
 namespace quarry {
@@ -16,11 +15,9 @@ REFLECT(ExplosiveObject, BASE(Charge), CONFIGURED(stats, radius, explosionHeight
 
 namespace {
 
-void HurtPlayer(const Object& target, float damage) {
-    const auto player = target.Get<FPSPlayer>();
-    if (!player) return;
+void BlastPlayer(const Object& target, float damage) {
     Log::Info("<color=green> Handle Player damage -> instance: {0} </color>", target.Name());
-    player->ApplyDamage(TruncateToInt(damage));
+    HurtPlayer(target, damage);
     Log::Info("<color=green> Handle Player damage -> damage: {0} </color>", RealText(damage));
 }
 
@@ -71,7 +68,7 @@ void ExplosiveObject::Blast(const Object& target) {
     const float damage = explosionDamage * Clamp01(1 - Length(toTarget) / radius);
     if (damage >= 1) {
         if (target.Layer() == Layer::Player) {
-            HurtPlayer(target, damage);
+            BlastPlayer(target, damage);
         } else if (target.Layer() != Layer::Characters) {
             DamageProp(first->object(), damage, target.Layer());
         } else if (const auto health = first->object().Get<Stats>()) {

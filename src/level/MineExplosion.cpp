@@ -1,14 +1,11 @@
 #include "level/MineExplosion.h"
 
 #include "core/Layers.h"
-#include "enemies/CharacterDamage.h"
+#include "enemies/Targets.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MeshRenderer.h"
-#include "player/FPSPlayer.h"
 #include "player/WorldRecenter.h"
-#include "weapons/DamageByLayer.h"
 
 namespace quarry {
 
@@ -18,7 +15,7 @@ REFLECT(MineExplosion, BASE(Charge), CONFIGURED(isRadiusCollider, explosionFX, b
 namespace {
 
 constexpr LayerMask kTreaders =
-    LayerMask::Of({Layer::Player, Layer::Characters, Layer::FallingProps}) | Mask::Destructible;
+    LayerMask::Of({Layer::Player, Layer::Characters, Layer::FallingProps, Layer::Explosives});
 constexpr float kBlastReach = 1.5f;
 
 /// Shifting the world makes everything seem to enter its triggers anew.
@@ -84,13 +81,7 @@ void MineExplosion::Blast(Object& target) {
     const auto first = Physics::Linecast(target.transform().Position(), center, blastMask);
     if (!first || &first->object() != &object()) return;
 
-    if (target.Layer() == Layer::Player) {
-        if (const auto player = target.Get<FPSPlayer>()) player->ApplyDamage(TruncateToInt(explosionDamage));
-    } else if (target.Layer() != Layer::Characters) {
-        DamageProp(target, explosionDamage);
-    } else if (const auto soldier = target.Get<CharacterDamage>()) {
-        soldier->ApplyDamage(explosionDamage, kZero, center);
-    }
+    HurtByLayer(target, explosionDamage, center);
     Push(target, radius_);
 }
 

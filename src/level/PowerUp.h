@@ -37,8 +37,8 @@ public:
     static bool OfferStartPowerUp();
 
     /// Takes note of whether none is owned, for `GetNoPowerUp`.
-    static void NoPowerUp() { *noPowerUp_ = Owned() <= 0; }
-    static bool GetNoPowerUp() { return *noPowerUp_; }
+    static void NoPowerUp() { *m_NoPowerUp = Owned() <= 0; }
+    static bool GetNoPowerUp() { return *m_NoPowerUp; }
     /// The older offer waits until Play has been pressed in the menu.
     static void WaitedForPlay() { *m_WaitedForPlay = true; }
     static void PlayerDied() { *m_PlayerDied = true; }
@@ -46,7 +46,7 @@ public:
 private:
     static int Owned() { return *bullet + *bulletRIP + *armor + *speed; }
 
-    static inline RunStatic<bool> noPowerUp_;
+    static inline RunStatic<bool> m_NoPowerUp;
 };
 
 /// Stored days are days of the year, so a date comes round again a year later.

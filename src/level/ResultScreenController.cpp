@@ -101,8 +101,8 @@ void ResultScreenController::SetScores() {
 
 void ResultScreenController::UpdateLeaderboard() {
     if (!leaderboard) return;
-    const std::string& board = leaderboard->leaderboardID =
-        OnlineSettings::Instance().BoardOfLevel(UIPointSystem->level);
+    const std::string board = OnlineSettings::Instance().BoardOfLevel(UIPointSystem->level);
+    leaderboard->leaderboardID = board;
     leaderboard->SaveScoreForLaterUse(FinalScore(), board);
     if (!Agreement::Given()) return;
 
@@ -174,6 +174,10 @@ void ResultScreenController::StartFinalScoreAnimation() {
     if (!doItOnce) return;
     GlowAnim->SetTrigger("glow");
     ShowFinalScore();
+    HighScoreAnim();
+}
+
+void ResultScreenController::HighScoreAnim() {
     if (Highscore) HighscoreAnim->object().SetActive(true);
     CallLater(timeBetweenScores, [this] { isGoldBonus ? StartGoldBonusPoints() : StartLeaderboardAnimation(); });
 }

@@ -95,6 +95,7 @@ private:
     void ShowCount(Counter counter, int number);
     void ShowFinalScore();
 
+    void HighScoreAnim();
     void StartGoldBonusPoints();
     void StartLeaderboardAnimation();
     void FinalPoints();

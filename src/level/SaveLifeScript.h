@@ -5,7 +5,6 @@
 
 namespace quarry {
 
-class FPSPlayer;
 class Image;
 class Picture;
 class Text;

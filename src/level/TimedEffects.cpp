@@ -11,11 +11,6 @@ REFLECT(MuzzleFX, CONFIGURED(scaleParam, scaleVector, rotationSpeed));
 REFLECT(_UIParticleSpawner, CONFIGURED(particleList, particleSpawnTime, particleDestroyTime, customPositions));
 REFLECT(ZbufferFix);
 
-Routine SelfHiding::HideAfter(float seconds) {
-    co_await WaitForSeconds(seconds);
-    object().SetActive(false);
-}
-
 void timedDeactivate::OnEnable() {
     Log::Info("Start timer");
     Start("DeactivateCountdown", HideAfter(static_cast<float>(time)));

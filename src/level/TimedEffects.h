@@ -1,15 +1,10 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "level/SelfHiding.h"
 
 namespace quarry {
 
-/// Hides its object some seconds after each time that it is shown.
-class SelfHiding : public Behaviour {
-protected:
-    Routine HideAfter(float seconds);
-};
-
+/// These two hide their object some seconds after each time that it is shown.
 class ExplosionDestroy : public SelfHiding {
 public:
     float secondsToDestroy = 0;
@@ -55,7 +50,6 @@ private:
 
 /// Makes the thirteenth material of its renderer hide what lies behind it.
 class ZbufferFix : public Behaviour {
-private:
     void OnStart() override;
 };
 

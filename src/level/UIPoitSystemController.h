@@ -6,7 +6,6 @@
 
 namespace quarry {
 
-class PointSystemManager;
 class ResultScreenController;
 
 /// The result screen's copy of the level's score, registered in the `Locator`.

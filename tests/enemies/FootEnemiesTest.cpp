@@ -9,8 +9,10 @@
 #include "enemies/soldier/AI.h"
 #include "enemies/soldier/AutoWayPoint.h"
 #include "enemies/spiderbot/SpiderbotController.h"
+#include "engine/physics/Rigidbody.h"
 #include "level/CubePickupManager.h"
 #include "level/DynamicDifficultyManager.h"
+#include "level/PointSystemManager.h"
 #include "weapons/Pickups.h"
 
 namespace quarry {
@@ -129,6 +131,8 @@ Other: {base: enemies/waypoint, AutoWayPoint: {waypointNumber: 4, waypointGroup:
             const int next = Named<AI>("Foe").curWayPoint->waypointNumber;
             if (next != stops.back()) stops.push_back(next);
         }
+        EXPECT_EQ(Named<AutoWayPoint>("P1").FindClosest({7, 0, 0}, 0), Named("P3").Get<AutoWayPoint>());
+        EXPECT_FALSE(Named<AutoWayPoint>("P1").FindClosest({7, 0, -40}, 0));
         EXPECT_EQ(stops, (once ? std::vector{1, 2, 3} : std::vector{1, 2, 3, 2, 1, 2}));
     }
 }
@@ -177,6 +181,41 @@ TEST_F(FootEnemies, WalkingBombsAreGoneAfterTheirBlast) {
         ASSERT_TRUE(Until([] { return EnemiesLeft() == 0; }, 12)) << kind;
         EXPECT_THAT(DamageTaken(), AllOf(Ge(8), Le(50))) << kind;
     }
+}
+
+TEST_F(FootEnemies, ASpiderBotLosesAFarPlayerAndSparesOneWhoHasWon) {
+    using enum SpiderbotController::SpiderState;
+    OpenField("Foe: {base: enemies/spiderbot, position: [0, 0, 13]}", "Score: {PointSystemManager: {}}");
+    const SpiderbotController& spider = Named<SpiderbotController>("Foe");
+    const auto reaches = [&](auto state) { return Until([&] { return spider.spiderState == state; }, 6); };
+    ASSERT_TRUE(reaches(Chase));
+    MovePlayer({0, 0, -15});
+    ASSERT_TRUE(reaches(Idle));
+
+    Named<PointSystemManager>("Score").levelEndTriggered = true;
+    MovePlayer({0, 0, 2});
+    ASSERT_TRUE(reaches(Attack));
+    Seconds(2);
+    EXPECT_EQ(DamageTaken(), 0);
+    EXPECT_EQ(EnemiesLeft(), 1);
+}
+
+TEST_F(FootEnemies, ASoldierShootsAHeadThatLeansOutOfCover) {
+    OpenField("Foe: {base: enemies/sentry, position: [0, 0, 8], rotation: [0, 180, 0], AI: {eyeHeight: 2}}",
+              "Cover: {base: blocks/brick, position: [-1.9, 2, 1], scale: [4, 4, 0.3]}");
+    Seconds(2);
+    EXPECT_FALSE(Named<AI>("Foe").sawPlayer);
+
+    Hold(Key::V);
+    EXPECT_TRUE(Until([] { return DamageTaken() > 0; }, 20));
+}
+
+TEST_F(FootEnemies, ASoldierMayNotBeThereAndShovesWhatIsInItsWay) {
+    OpenField(R"(Absent: {base: enemies/sentry, position: [9, 0, 20], AI: {randomSpawnChance: 0}},
+        Foe: {base: enemies/sentry, position: [0, 0, 20], rotation: [0, 180, 0]})",
+              "Crate: {position: [0, 0.5, 17], BoxCollider: {}, Rigidbody: {}}");
+    EXPECT_EQ(EnemiesLeft(), 1);
+    EXPECT_TRUE(Until([&] { return Named<Rigidbody>("Crate").Velocity().z < -4; }, 4));
 }
 
 TEST_F(FootEnemies, AFallenEnemysAmmunitionDropsToTheGround) {
@@ -233,6 +272,9 @@ TEST_F(FootEnemies, TheDifficultyScalesEnemiesAndFollowsWinsAndDeaths) {
     EXPECT_EQ(difficulty.m_DifficultyIndex, 6);
     difficulty.DifficultySelected(0);
     EXPECT_NEAR(difficulty.GetDifficulty(), 0.7f, 1e-5);
+    difficulty.StartDifficulties();
+    difficulty.DifficultySelected(2);
+    EXPECT_EQ(difficulty.m_DifficultyIndex, 7);
 }
 
 }  // namespace

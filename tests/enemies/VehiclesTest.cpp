@@ -6,9 +6,11 @@
 #include "enemies/helicopter/HelicopterMovement.h"
 #include "enemies/helicopter/HelicopterStatesController.h"
 #include "enemies/tank/AttackController.h"
+#include "enemies/tank/GetTankReferences.h"
 #include "enemies/tank/TankStateController.h"
 #include "enemies/tank/proyectileController.h"
 #include "enemies/vehicle/BulletPooling.h"
+#include "enemies/vehicle/FindAllVehicles.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -190,9 +192,9 @@ TEST_F(VehiclesTest, DronePatrolsChasesShootsStrafesSearchesAndGivesUp) {
     ASSERT_TRUE(Until([&] { return pilot.controllerStates == ATTACK; }, 6));
     ASSERT_TRUE(PlayerGetsHurt(5));
 
-    ASSERT_TRUE(Until([&] { return pilot.flyingEight; }, 7));
+    ASSERT_TRUE(Until([&] { return pilot.attackType == DroneAttack::Eight; }, 7));
     ASSERT_TRUE(Until([&] { return DistanceTo("Drone") < 0.5f; }, 6)) << "the figure crosses above the player";
-    ASSERT_TRUE(Until([&] { return !pilot.flyingEight; }, 7));
+    ASSERT_TRUE(Until([&] { return pilot.attackType == DroneAttack::Hover; }, 7));
 
     // The search begins only after the next figure-eight has.
     Seconds(5);
@@ -290,6 +292,43 @@ Gun: {position: [10, 1, 0]})");
     Seconds(0.8f);
     EXPECT_EQ(victim.health, 0);
     EXPECT_FALSE(shell);
+}
+
+TEST_F(VehiclesTest, VehiclesHuntWhomTheyAreGivenAndMarkTheirAim) {
+    OpenField("", R"(
+Decoy: {tag: Player, layer: Player, position: [20, 1, 36], BoxCollider: {size: 2}, Rigidbody: {useGravity: false, mass: 1000}}
+Tank aim: {}
+Helicopter aim: {}
+Drone aim: {}
+NPCVehicles:
+  FindAllVehicles: {}
+  children:
+    WayPoints: {}
+    Post:
+      base: vehicles/tank
+      position: [20, 0, 20]
+      GetTankReferences: {}
+      GetVelocity: {}
+      children: {Tank: {AttackController: {GhostObject: Tank aim}}}
+    Pad:
+      base: vehicles/helicopter
+      position: [4, 0, 44]
+      children: {NPC-Helicopter: {HelicopterChase: {playerTransform: Decoy}, HelicopterAttack: {ghostObject: Helicopter aim}}}
+    Perch:
+      base: vehicles/drone
+      position: [20, 0, 47]
+      children: {Drone: {FlyingMovementController: {playerTransform: Decoy}, FlyingObjectAttack: {ghostObject: Drone aim}}})");
+    EXPECT_EQ(FindAllVehicles::Instance()->vehicles.size(), 3u);
+    Named("Post").Send("SetTankReferences");
+    Named<Rigidbody>("Decoy").SetVelocity(kLeft * 0.1f);
+    Frames(1);
+    EXPECT_NEAR(Named<GetVelocity>("Post").linearVelocity, 0.1f, 0.01f);
+
+    Seconds(4);
+    for (const char* aim : {"Tank aim", "Helicopter aim", "Drone aim"}) {
+        EXPECT_THAT(PlaceOf(aim), Near(PlaceOf("Decoy"), 2)) << aim;
+    }
+    EXPECT_EQ(DamageTaken(), 0);
 }
 
 TEST_F(VehiclesTest, VehiclesWithoutWaypointsOrAPlayerHoldTheirPosts) {

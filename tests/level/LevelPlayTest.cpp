@@ -6,6 +6,7 @@
 #include "core/StoredKeys.h"
 #include "enemies/Stats.h"
 #include "enemies/guns/EnemyWeapon.h"
+#include "engine/animation/Animation.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
@@ -15,6 +16,7 @@
 #include "level/CubeCounters.h"
 #include "level/DynamicDifficultyManager.h"
 #include "level/EnemyCounter.h"
+#include "level/NewRadarScript.h"
 #include "level/PointSystemManager.h"
 #include "level/PowerUp.h"
 #include "level/ResultScreenController.h"
@@ -24,6 +26,7 @@
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/HealthPickup.h"
+#include "player/SmoothMouseLook.h"
 #include "services/BalanceCentral.h"
 #include "services/LeaderboardManager.h"
 #include "support/ScreenTest.h"
@@ -202,6 +205,44 @@ Enemies: {EnemyManager: {}, children: {Ahead: {position: [10, 1, 0]}, Doomed: {}
     EXPECT_EQ(Named("Blips").transform().ChildCount(), 2);
     EXPECT_THAT(offset("NavMesh_Ahead"), Near({0, 20, 0}, 0.1f));
     EXPECT_FALSE(Named("NavMesh_Doomed").Active());
+}
+
+TEST_F(LevelPlayTest, AFixedRadarTurnsItsCompassAndScalesItsRangeToTheScreen) {
+    OpenLevel("Level1", R"(
+Enemies: {EnemyManager: {}, children: {Near: {position: [25, 1, 0]}, Beyond: {position: [0, 1, 35]}}}
+Screen:
+  Canvas: {}
+  children:
+    Compass: {Image: {}}
+    Dial:
+      Image: {}
+      NewRadarScript: {distance: 10, navRadar: ., navCompass: Compass, radarBufferTime: 0}
+      RadarScalingScript: {m_RadarDistance: .}
+)");
+    FindFirst<SmoothMouseLook>()->rotationX = 90;
+    Seconds(0.5f);
+
+    const Transform& dial = Named("Dial").transform();
+    EXPECT_EQ(dial.Get<NewRadarScript>()->Distance(), 30);
+    EXPECT_NEAR(Named("Compass").transform().Angles().z, 270, 1);
+    EXPECT_THAT(dial.Child(0)->LocalPosition(), Near({25, 0, 0}, 0.1f));
+    EXPECT_TRUE(dial.Child(0)->object().Active());
+    EXPECT_FALSE(dial.Child(1)->object().Active());
+}
+
+TEST_F(LevelPlayTest, AnimationsOfTheScenesOwnCanStartTheFinalScoreAndSwellACounter) {
+    WriteContent("animators/cue.yaml", R"(
+states:
+  Waiting: {clip: {length: 0.5}, behaviours: [FinalBonusScore], to: {Done: {exit: 1}}}
+  Done: {})");
+    OpenLevel("Level1", R"(
+Cue: {Animator: {controller: cue}}
+Counter: {Animation: {clips: {CubesAmount: ui/pulse}}, CurrencyScaleAnimation: {}})");
+    EXPECT_TRUE(Named<Animation>("Counter").State("CubesAmount").IsPlaying());
+
+    FindFirst<EnemyCounter>()->StartResultScreen();
+    Seconds(0.7f);
+    EXPECT_EQ(FindFirst<ResultScreenController>()->scoreNum, FindFirst<PointSystemManager>()->TotalPoints);
 }
 
 TEST_F(LevelPlayTest, TheCubeCounterRunsUpToTheBalanceAndSettles) {

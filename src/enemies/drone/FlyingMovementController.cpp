@@ -23,54 +23,62 @@ float Sway(float phase) {
 
 REFLECT_ENUM(FlyingMovementController::AvoidingState, startChecking, foundObstacle, passingObstacle, aboveObject);
 REFLECT(FlyingMovementController,
-        CONFIGURED(takeOffSpeed, landingSpeed, movementSpeed, takeOffDistanceLimit, rotationSpeed, waypointsList, route,
-                   searchingWaypointsList, searchingWaypointsParent, distanceToWaypoint, pointToStartDetection,
-                   rangeToDetect, obstaclesLayerMask, size, eightMovementSpeed, offsetFollow, distanceToEight,
-                   minorXValueForShoot, maximumXValueForShoot, startTakingOff, startLanding),
+        CONFIGURED(playerTransform, takeOffSpeed, landingSpeed, movementSpeed, takeOffDistanceLimit, rotationSpeed,
+                   waypointsList, route, searchingWaypointsList, searchingWaypointsParent, distanceToWaypoint,
+                   pointToStartDetection, rangeToDetect, obstaclesLayerMask, size, eightMovementSpeed, offsetFollow,
+                   followObject, distanceToEight, minorXValueForShoot, maximumXValueForShoot, startTakingOff,
+                   startLanding),
         STATE(avoidingState, waypointCounter, searchingWaypointCounter, canShoot),
         OPERATIONS(StartFlightState, StartChaseState, StartAttackState, StartSearchState, StopEverything));
 
+Handle<Transform> FlyingMovementController::GetPlayer() const {
+    return playerTransform ? playerTransform : FindPlayer();
+}
+
 void FlyingMovementController::OnStart() {
-    player_ = FindPlayer();
+    playerTransform = GetPlayer();
     tilts_ = Get<FlyingObjectAnimations>();
     AppendChildren(waypointsList, route);
-    for (const auto& point : searchingWaypointsList) searchPattern_.push_back(point->LocalPosition());
+    for (const auto& point : searchingWaypointsList)
+        searchingWaypointsPositionsArray_.push_back(point->LocalPosition());
     groundHeight_ = transform().Position().y;
 }
 
 void FlyingMovementController::OnFrame() {
     if (std::exchange(startTakingOff, false)) Start(TakeOff());
     if (std::exchange(startLanding, false)) StartDescent("Landing", groundHeight_);
-    if (doing_.moving) MoveTowardsWaypoint();
-    if (doing_.turningToWaypoint) TurnToWaypoint();
-    if (avoiding_) AvoidObstacles();
-    if (doing_.chasing) ChasePlayer();
-    if (doing_.searching) SearchPlayer();
-    if (doing_.turningToSearchPoint) TurnToSearchPoint();
-    if (doing_.attacking) StartAttacking();
+    if (doing_.startMoving) MoveTowardsWaypoint();
+    if (doing_.startRotatingToPoint) TurnToWaypoint();
+    if (startCheckingObstacles_) AvoidObstacles();
+    if (doing_.startChasingPlayer) ChasePlayer();
+    if (doing_.startSearching) SearchPlayer();
+    if (doing_.startRotatingToSearchPoint) TurnToSearchPoint();
+    if (doing_.startAttacking) StartAttacking();
 }
 
 void FlyingMovementController::StartFlightState() {
-    doing_ = {.moving = doing_.moving, .turningToWaypoint = true};
+    doing_ = {.startMoving = doing_.startMoving, .startRotatingToPoint = true};
 }
 
 void FlyingMovementController::StartChaseState() {
-    doing_ = {.chasing = true};
+    doing_ = {.startChasingPlayer = true};
 }
 
-void FlyingMovementController::StartAttackState(bool flyEight) {
-    doing_ = {.attacking = true};
-    attack_ = flyEight ? Attack::SetOut : Attack::Hover;
+void FlyingMovementController::StartAttackState(DroneAttack attackType) {
+    doing_ = {.startAttacking = true};
+    attack_ = attackType == DroneAttack::Eight ? Attack::SetOut : Attack::Hover;
     tilts_->StartFrontTilt();
 }
 
 void FlyingMovementController::StartSearchState() {
-    doing_ = {.chasing = doing_.chasing, .searching = doing_.searching, .turningToSearchPoint = true};
+    doing_ = {.startChasingPlayer = doing_.startChasingPlayer,
+              .startSearching = doing_.startSearching,
+              .startRotatingToSearchPoint = true};
 }
 
 void FlyingMovementController::StopEverything() {
     doing_ = {};
-    avoiding_ = false;
+    startCheckingObstacles_ = false;
     SetSearchingWaypointsToOriginalParent();
 }
 
@@ -81,8 +89,8 @@ void FlyingMovementController::SetParentToSearchingWaypoints() const {
 
 void FlyingMovementController::SetSearchingWaypointsToOriginalParent() const {
     HandOver(searchingWaypointsList, transform());
-    for (std::size_t i = 0; i < searchPattern_.size(); ++i)
-        searchingWaypointsList[i]->SetLocalPosition(searchPattern_[i]);
+    for (std::size_t i = 0; i < searchingWaypointsPositionsArray_.size(); ++i)
+        searchingWaypointsList[i]->SetLocalPosition(searchingWaypointsPositionsArray_[i]);
 }
 
 bool FlyingMovementController::FlyOn(const Waypoints& points, int& counter) {
@@ -91,24 +99,24 @@ bool FlyingMovementController::FlyOn(const Waypoints& points, int& counter) {
 
     counter = IndexUtility::Add(counter, points);
     tilts_->StopTilts();
-    doing_.moving = false;
+    doing_.startMoving = false;
     return true;
 }
 
-bool FlyingMovementController::TurnTo(Vec3 direction) const {
+bool FlyingMovementController::RotateToPoint(Vec3 direction) const {
     const bool facing = EaseTowards(transform(), direction, rotationSpeed) < kFacing;
     if (facing) tilts_->StartFrontTilt();
     return facing;
 }
 
 void FlyingMovementController::SetOffAlong(Vec3 direction) {
-    if (!TurnTo(direction)) return;
-    doing_.turningToWaypoint = false;
-    doing_.moving = true;
+    if (!RotateToPoint(direction)) return;
+    doing_.startRotatingToPoint = false;
+    doing_.startMoving = true;
 }
 
 void FlyingMovementController::MoveTowardsWaypoint() {
-    if (!waypointsList.empty() && FlyOn(waypointsList, waypointCounter)) doing_.turningToWaypoint = true;
+    if (!waypointsList.empty() && FlyOn(waypointsList, waypointCounter)) doing_.startRotatingToPoint = true;
 }
 
 void FlyingMovementController::TurnToWaypoint() {
@@ -118,21 +126,22 @@ void FlyingMovementController::TurnToWaypoint() {
 /// Once it faces the player the patrol's step drives it too, which doubles its speed.
 void FlyingMovementController::ChasePlayer() {
     Fly(kForward, movementSpeed);
-    SetOffAlong(Flat(WayTo(player_)));
+    SetOffAlong(Flat(WayTo(playerTransform)));
 }
 
 void FlyingMovementController::SearchPlayer() {
     if (searchingWaypointsList.front()->Parent().Find() == &transform()) {
         SetParentToSearchingWaypoints();
     } else if (FlyOn(searchingWaypointsList, searchingWaypointCounter)) {
-        doing_.turningToSearchPoint = true;
+        doing_.startRotatingToSearchPoint = true;
     }
 }
 
 void FlyingMovementController::TurnToSearchPoint() {
-    if (searchingWaypointsList.empty() || !TurnTo(WayTo(searchingWaypointsList.at(searchingWaypointCounter)))) return;
-    doing_.turningToSearchPoint = doing_.moving = false;
-    doing_.searching = true;
+    if (searchingWaypointsList.empty() || !RotateToPoint(WayTo(searchingWaypointsList.at(searchingWaypointCounter))))
+        return;
+    doing_.startRotatingToSearchPoint = doing_.startMoving = false;
+    doing_.startSearching = true;
 }
 
 void FlyingMovementController::AvoidObstacles() {
@@ -140,7 +149,7 @@ void FlyingMovementController::AvoidObstacles() {
     switch (avoidingState) {
         case startChecking:
             if (!Detects(kForward, rangeToDetect)) break;
-            doing_.moving = false;
+            doing_.startMoving = false;
             avoidingState = foundObstacle;
             rising_ = Start(FlyUp());
             break;
@@ -148,7 +157,7 @@ void FlyingMovementController::AvoidObstacles() {
             if (Detects(kForward, rangeToDetect)) break;
             rising_.Stop();
             avoidingState = passingObstacle;
-            doing_.moving = true;
+            doing_.startMoving = true;
             break;
         case passingObstacle:
             if (Detects(kForward, rangeToDetect + kLookFurther)) {
@@ -178,7 +187,7 @@ Routine FlyingMovementController::TakeOff() {
 
     flyingHeight_ = transform().Position().y;
     tilts_->StopTilts();
-    avoiding_ = true;
+    startCheckingObstacles_ = true;
     Get<FlyingObjectStatesController>()->startStates = true;
 }
 
@@ -201,9 +210,9 @@ Routine FlyingMovementController::Climb(std::string_view name, float speed, floa
 
 void FlyingMovementController::StartAttacking() {
     switch (attack_) {
-        case Attack::Hover: EaseTowards(transform(), Flat(WayTo(player_)), rotationSpeed); break;
+        case Attack::Hover: EaseTowards(transform(), Flat(WayTo(playerTransform)), rotationSpeed); break;
         case Attack::SetOut:
-            eightEntry_ = PointOfEight(phase_);
+            firstPositionToEight_ = PointOfEight(phase_);
             attack_ = Attack::Approach;
             [[fallthrough]];
         case Attack::Approach: FirstMovementToEight(); break;
@@ -212,26 +221,29 @@ void FlyingMovementController::StartAttacking() {
 }
 
 void FlyingMovementController::FirstMovementToEight() {
-    transform().LookAt(eightEntry_);
+    transform().LookAt(firstPositionToEight_);
     Fly(kForward, movementSpeed);
-    if (Distance(transform().Position(), eightEntry_) <= distanceToEight) attack_ = Attack::Eight;
+    if (Distance(transform().Position(), firstPositionToEight_) <= distanceToEight) attack_ = Attack::Eight;
 }
 
 void FlyingMovementController::EightMovement() {
     phase_ += eightMovementSpeed * Time::Delta();
 
     const float sway = Sway(phase_);
-    const bool rising = std::exchange(lastSway_, sway) < sway;
+    const bool rising = std::exchange(xValue_, sway) < sway;
     if (rising && minorXValueForShoot < sway && sway < maximumXValueForShoot && std::exchange(canShoot, false)) {
         Get<FlyingObjectStatesController>()->canShoot = true;
     }
 
     transform().SetPosition(PointOfEight(phase_));
-    transform().LookAt(PointOfEight(phase_ + offsetFollow));
+    const Vec3 ahead = PointOfEight(phase_ + offsetFollow);
+    transform().LookAt(ahead);
+    if (followObject) followObject->SetPosition(ahead);
 }
 
 Vec3 FlyingMovementController::PointOfEight(float phase) const {
-    return Flat(player_->Position()) + Vec3(size * Sway(phase), transform().Position().y, size * std::sin(phase));
+    return Flat(playerTransform->Position()) +
+           Vec3(size * Sway(phase), transform().Position().y, size * std::sin(phase));
 }
 
 }  // namespace quarry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/drone/FlyingObjectAttack.h"
 #include "enemies/vehicle/Waypoints.h"
 #include "engine/scene/Behaviour.h"
 
@@ -12,6 +13,9 @@ class FlyingObjectAnimations;
 class FlyingMovementController : public Behaviour {
 public:
     enum class AvoidingState { startChecking, foundObstacle, passingObstacle, aboveObject };
+
+    /// With none, the player.
+    Handle<Transform> playerTransform;
 
     /// Units a second: up, down and forward.
     float takeOffSpeed = 0;
@@ -40,6 +44,8 @@ public:
     /// Radians a second along it, and how many radians ahead the drone looks.
     float eightMovementSpeed = 1;
     float offsetFollow = 1;
+    /// Optional: marks the point that it looks at.
+    Handle<Transform> followObject;
     /// It jumps onto the figure from this near.
     float distanceToEight = 5;
     /// A salvo starts where the drone's x offset, as a share of `size`, rises between these.
@@ -56,9 +62,11 @@ public:
     /// The last salvo of the figure-eight is over.
     bool canShoot = true;
 
+    Handle<Transform> GetPlayer() const;
+
     void StartFlightState();
     void StartChaseState();
-    void StartAttackState(bool flyEight);
+    void StartAttackState(DroneAttack attackType);
     void StartSearchState();
     void StopEverything();
 
@@ -67,12 +75,12 @@ public:
 
 private:
     struct Activities {
-        bool moving = false;
-        bool turningToWaypoint = false;
-        bool chasing = false;
-        bool searching = false;
-        bool turningToSearchPoint = false;
-        bool attacking = false;
+        bool startMoving = false;
+        bool startRotatingToPoint = false;
+        bool startChasingPlayer = false;
+        bool startSearching = false;
+        bool startRotatingToSearchPoint = false;
+        bool startAttacking = false;
     };
     enum class Attack { Hover, SetOut, Approach, Eight };
 
@@ -83,7 +91,7 @@ private:
     /// Returns whether it has reached the current point, and then counts on to the next.
     bool FlyOn(const Waypoints& points, int& counter);
     /// Returns whether it faces that way, and then leans into its flight.
-    bool TurnTo(Vec3 direction) const;
+    bool RotateToPoint(Vec3 direction) const;
     void SetOffAlong(Vec3 direction);
     Vec3 WayTo(const Handle<Transform>& point) const { return point->Position() - transform().Position(); }
 
@@ -105,20 +113,19 @@ private:
     void EightMovement();
     Vec3 PointOfEight(float phase) const;
 
-    Handle<Transform> player_;
     Handle<FlyingObjectAnimations> tilts_;
-    std::vector<Vec3> searchPattern_;
+    std::vector<Vec3> searchingWaypointsPositionsArray_;
     float groundHeight_ = 0;
     float flyingHeight_ = 0;
     Activities doing_;
-    bool avoiding_ = false;
+    bool startCheckingObstacles_ = false;
     RoutineHandle rising_;
 
     Attack attack_ = Attack::Hover;
-    Vec3 eightEntry_;
+    Vec3 firstPositionToEight_;
     /// Radians along the figure-eight; the next one goes on from here.
     float phase_ = 0;
-    float lastSway_ = 0;
+    float xValue_ = 0;
 };
 
 }  // namespace quarry

@@ -7,11 +7,12 @@
 
 namespace quarry {
 
+REFLECT_ENUM(DroneAttack, Hover, Eight);
 REFLECT(FlyingObjectAttack,
         CONFIGURED(listenerRange, attackRange, rangeToSearch, turrenGunTransform, bulletInstantiationTransform,
-                   layerMask, heightOffset, minmumTurretRotation, maximumTurretRotation, turretAngles, inaccuracyDegree,
-                   numberOfBulletsPerFire, fireRate, bulletRate, numberOfBulletsPerFireForEight, fireRateForEight,
-                   bulletRateForEight),
+                   ghostObject, layerMask, heightOffset, minmumTurretRotation, maximumTurretRotation, turretAngles,
+                   inaccuracyDegree, numberOfBulletsPerFire, fireRate, bulletRate, numberOfBulletsPerFireForEight,
+                   fireRateForEight, bulletRateForEight),
         OPERATIONS(Shoot, Shoot2));
 
 bool FlyingObjectAttack::IsInSight(Vec3 player) const {
@@ -31,7 +32,7 @@ bool FlyingObjectAttack::AimToPlayer(Vec3 player) const {
 }
 
 void FlyingObjectAttack::Shoot(Vec3 player) const {
-    AimMuzzle(*bulletInstantiationTransform, transform().Position(), player, inaccuracyDegree);
+    AimMuzzle(*bulletInstantiationTransform, transform().Position(), player, inaccuracyDegree, ghostObject);
     Get<BulletPooling>()->FireBullet(*bulletInstantiationTransform);
 }
 

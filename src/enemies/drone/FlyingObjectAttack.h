@@ -4,6 +4,9 @@
 
 namespace quarry {
 
+/// Hovering with aimed salvos, or strafing along a figure-eight.
+enum class DroneAttack { Hover, Eight };
+
 /// A drone's gun, with the ranges and the rhythm that its states go by.
 class FlyingObjectAttack : public Behaviour {
 public:
@@ -16,6 +19,8 @@ public:
     Handle<Transform> turrenGunTransform;
     /// The muzzle.
     Handle<Transform> bulletInstantiationTransform;
+    /// Optional: marks where each shot was aimed.
+    Handle<Transform> ghostObject;
     /// What its sight and its aim can meet.
     LayerMask layerMask;
     float heightOffset = 0;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "enemies/vehicle/VehicleDamage.h"
+#include "engine/content/Asset.h"
 
 namespace quarry {
+
+class Material;
 
 /// A drone's hit points. The last hit sends "DestroyVehicle" to its object.
 class FlyingObjectDamaged : public VehicleDamage {

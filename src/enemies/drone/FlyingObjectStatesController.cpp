@@ -1,10 +1,9 @@
 #include "enemies/drone/FlyingObjectStatesController.h"
 
 #include "enemies/drone/FlyingMovementController.h"
-#include "enemies/drone/FlyingObjectAttack.h"
 #include "enemies/drone/FlyingObjectDamaged.h"
-#include "enemies/vehicle/Gunnery.h"
 #include "engine/reflect/Reflect.h"
+#include "level/CubePickupManager.h"
 
 namespace quarry {
 namespace {
@@ -16,23 +15,28 @@ constexpr std::string_view kSearchLimit = "StopSearching";
 
 }  // namespace
 
+using enum DroneAttack;
 using enum FlyingObjectStatesController::ControllerStates;
 
 REFLECT_ENUM(FlyingObjectStatesController::ControllerStates, FLIGHT, CHASE, ATTACK, SEARCH, EXPLODE);
 REFLECT(FlyingObjectStatesController,
-        CONFIGURED(controllerStates, numberOfCubes, secondsToWaitForChase, secondsToWaitForSearching,
+        CONFIGURED(controllerStates, cubeManager, numberOfCubes, secondsToWaitForChase, secondsToWaitForSearching,
                    secondsToStopSearching, secondsToChangeAttack),
-        STATE(startStates, flyingEight, isSearching, canShoot), OPERATIONS(DestroyVehicle));
+        STATE(startStates, attackType, isSearching, canShoot), OPERATIONS(DestroyVehicle));
 
 void FlyingObjectStatesController::OnStart() {
-    player_ = FindPlayer();
     gun_ = Get<FlyingObjectAttack>();
     flight_ = Get<FlyingMovementController>();
+    player_ = flight_->GetPlayer();
 }
 
 void FlyingObjectStatesController::OnFrame() {
     if (!startStates) return;
-    if (player_ && !flyingEight) AIStates();
+    if (player_ && attackType == Hover) AIStates();
+    Controller();
+}
+
+void FlyingObjectStatesController::Controller() {
     if (std::exchange(entered_, controllerStates) != controllerStates) Enter(controllerStates);
     if (controllerStates == ATTACK) KeepAttacking();
 }
@@ -44,7 +48,7 @@ void FlyingObjectStatesController::AIStates() {
     if (!inRange && Length(toPlayer) <= gun_->listenerRange) {
         ChooseFromAfar();
     } else if (Length(Flat(toPlayer)) <= gun_->rangeToSearch) {
-        if (std::exchange(mayBreakOff_, false)) controllerStates = FLIGHT;
+        if (std::exchange(waitToSearch_, false)) controllerStates = FLIGHT;
     } else if (inRange) {
         ChooseWithinRange();
     } else {
@@ -54,7 +58,7 @@ void FlyingObjectStatesController::AIStates() {
 
 void FlyingObjectStatesController::ChooseFromAfar() {
     if (isSearching) return;
-    if (lingering_) {
+    if (waitToChaseAgain_) {
         Start(WaitToChase());
     } else {
         controllerStates = gun_->IsInSight(player_->Position()) ? CHASE : FLIGHT;
@@ -64,7 +68,7 @@ void FlyingObjectStatesController::ChooseFromAfar() {
 void FlyingObjectStatesController::ChooseWithinRange() {
     if (gun_->AimToPlayer(player_->Position())) {
         controllerStates = ATTACK;
-    } else if (std::exchange(mayBreakOff_, false)) {
+    } else if (std::exchange(waitToSearch_, false)) {
         Start(kSearchCountdown, WaitToSearch());
     }
 }
@@ -72,7 +76,7 @@ void FlyingObjectStatesController::ChooseWithinRange() {
 void FlyingObjectStatesController::Enter(ControllerStates state) {
     Stop(kAlternation);
     // A search may cut a figure-eight short, and nothing else would end that now.
-    flyingEight = false;
+    attackType = Hover;
 
     switch (state) {
         case FLIGHT: return flight_->StartFlightState();
@@ -87,22 +91,22 @@ void FlyingObjectStatesController::EnterAttack() {
     Stop(kSearchCountdown);
     Stop(kSearchLimit);
     flight_->SetSearchingWaypointsToOriginalParent();
-    lingering_ = mayBreakOff_ = true;
+    waitToChaseAgain_ = waitToSearch_ = true;
     Start(kAlternation, WaitToChangeAttack());
-    flight_->StartAttackState(flyingEight);
+    flight_->StartAttackState(attackType);
 }
 
 void FlyingObjectStatesController::KeepAttacking() {
-    if (std::exchange(canShoot, false)) Start(kSalvo, flyingEight ? StrafingSalvo() : HoveringSalvo());
+    if (std::exchange(canShoot, false)) Start(kSalvo, attackType == Eight ? StrafingSalvo() : HoveringSalvo());
     if (std::exchange(attackChanged_, false)) {
-        mayBreakOff_ = true;
-        flight_->StartAttackState(flyingEight);
+        waitToSearch_ = true;
+        flight_->StartAttackState(attackType);
     }
 }
 
 Routine FlyingObjectStatesController::WaitToChase() {
     co_await WaitForSeconds(secondsToWaitForChase);
-    lingering_ = false;
+    waitToChaseAgain_ = false;
 }
 
 Routine FlyingObjectStatesController::WaitToSearch() {
@@ -124,8 +128,8 @@ Routine FlyingObjectStatesController::WaitToChangeAttack() {
     for (;;) {
         co_await WaitForSeconds(secondsToChangeAttack);
         attackChanged_ = true;
-        flyingEight = !flyingEight;
-        if (!flyingEight) canShoot = true;
+        attackType = attackType == Hover ? Eight : Hover;
+        if (attackType == Hover) canShoot = true;
     }
 }
 
@@ -151,7 +155,7 @@ void FlyingObjectStatesController::DestroyVehicle() {
     startStates = false;
     Get<FlyingMovementController>()->StopEverything();
     const AssetPtr<Material> skin = Get<FlyingObjectDamaged>()->GetVehicleMaterial();
-    for (int i = 0; i < numberOfCubes; ++i) BurstIntoCubes(transform().Position(), skin);
+    for (int i = 0; i < numberOfCubes; ++i) BurstIntoCubes(transform().Position(), skin, cubeManager);
     Destroy(object());
 }
 

@@ -2,12 +2,13 @@
 
 #include <optional>
 
+#include "enemies/drone/FlyingObjectAttack.h"
 #include "engine/scene/Behaviour.h"
 
 namespace quarry {
 
+class CubePickupManager;
 class FlyingMovementController;
-class FlyingObjectAttack;
 
 /// Chooses what a drone does from its distance to the player and what it sees, and times its salvos.
 class FlyingObjectStatesController : public Behaviour {
@@ -15,6 +16,8 @@ public:
     enum class ControllerStates { FLIGHT, CHASE, ATTACK, SEARCH, EXPLODE };
 
     ControllerStates controllerStates = ControllerStates::FLIGHT;
+    /// With none, the level's.
+    Handle<CubePickupManager> cubeManager;
     /// Bursts at its death.
     int numberOfCubes = 1;
     /// How long it keeps attacking a player who has backed out of range.
@@ -27,8 +30,8 @@ public:
 
     /// From the end of the take-off until death.
     bool startStates = false;
-    /// The attack is the figure-eight, which lasts its time wherever the player goes.
-    bool flyingEight = false;
+    /// The figure-eight lasts its time wherever the player goes.
+    DroneAttack attackType = DroneAttack::Hover;
     bool isSearching = false;
     /// A salvo may start.
     bool canShoot = true;
@@ -42,6 +45,7 @@ private:
     void AIStates();
     void ChooseFromAfar();
     void ChooseWithinRange();
+    void Controller();
     void Enter(ControllerStates state);
     void EnterAttack();
     void KeepAttacking();
@@ -57,9 +61,9 @@ private:
     Handle<FlyingObjectAttack> gun_;
     Handle<FlyingMovementController> flight_;
     std::optional<ControllerStates> entered_;
-    bool lingering_ = false;
+    bool waitToChaseAgain_ = false;
     /// Each turn of an attack allows one search, or one retreat from right above the player.
-    bool mayBreakOff_ = true;
+    bool waitToSearch_ = true;
     bool attackChanged_ = false;
 };
 

@@ -1,9 +1,8 @@
 #include "enemies/guns/ArrowProjectile.h"
 
 #include "core/Layers.h"
-#include "engine/physics/Physics.h"
+#include "enemies/Targets.h"
 #include "engine/reflect/Reflect.h"
-#include "player/FPSPlayer.h"
 
 namespace quarry {
 
@@ -32,7 +31,7 @@ void ArrowProjectile::OnCollisionEnter(const Collision& collision) {
 
     Hit = true;
     if (struck.Tag() == Tag::Player) {
-        if (const auto player = struck.Get<FPSPlayer>()) player->ApplyDamage(Damage);
+        HurtPlayer(struck, Damage);
         Destroy(object());
     } else {
         Body->SetKinematic(true);

@@ -13,6 +13,8 @@ REFLECT(BaseEnemyWeapon::Audio, CONFIGURED(fireMinPitch, source, fireClip));
 REFLECT(BaseEnemyWeapon::Dependencies, CONFIGURED(arrow, enemy, muzzleFlash));
 REFLECT(BaseEnemyWeapon, BASE(EnemyGun), CONFIGURED(properties, audio, dependencies));
 
+bool BaseEnemyWeapon::Dependencies::operator==(const Dependencies&) const = default;
+
 EnemyGun::Rhythm BaseEnemyWeapon::GunRhythm() const {
     const Properties& p = properties;
     return {p.maxBullets, p.burstShots, p.randomShots, p.fireRate, p.flashTime};

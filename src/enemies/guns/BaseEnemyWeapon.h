@@ -32,6 +32,8 @@ public:
         AssetPtr<AudioClip> fireClip;
 
         void PlayFire() const { PlayShot(source, fireClip, fireMinPitch); }
+
+        bool operator==(const Audio&) const = default;
     };
 
     struct Dependencies {
@@ -39,6 +41,8 @@ public:
         Handle<Object> arrow;
         Handle<Enemy> enemy;
         Handle<Renderer> muzzleFlash;
+
+        bool operator==(const Dependencies&) const;
     };
 
     Properties properties;

@@ -1,48 +1,47 @@
 #include "enemies/guns/EnemyGun.h"
 
 #include "core/Layers.h"
-#include "enemies/CharacterDamage.h"
+#include "enemies/Targets.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
-#include "player/FPSPlayer.h"
 #include "player/LeanColliderDamage.h"
-#include "weapons/DamageByLayer.h"
 
 namespace quarry {
 
-REFLECT(EnemyGun, STATE(shotsFired, shooting, finishShooting), OPERATIONS(Fire));
+REFLECT(EnemyGun, STATE(shotsFired, shooting, finishShooting), OPERATIONS(Fire, RemoveAmmo));
 
 void EnemyGun::Fire() {
     const Rhythm rhythm = GunRhythm();
     if (rhythm.bullets == 0) return;
     if (shooting) {
-        shooting = sinceLastShot_ < rhythm.fireRate;
+        shooting = fireTimer_ < rhythm.fireRate;
         return;
     }
 
-    if (Shoot()) {
-        ++shotsFired;
-        flashDue_ = true;
-        SetEnabled(true);
-    }
-    lastShotTime_ = Time::Now();
+    if (Shoot()) RemoveAmmo();
+    fireCoolDown_ = Time::Now();
     shooting = true;
     finishShooting = false;
 }
 
+void EnemyGun::RemoveAmmo() {
+    ++shotsFired;
+    mFlashState_ = true;
+    SetEnabled(true);
+}
+
 void EnemyGun::OnFrame() {
     const Rhythm rhythm = GunRhythm();
-    sinceLastShot_ = Time::Now() - lastShotTime_;
-    if (sinceLastShot_ >= rhythm.fireRate) shooting = false;
+    fireTimer_ = Time::Now() - fireCoolDown_;
+    if (fireTimer_ >= rhythm.fireRate) shooting = false;
 
-    if (!finishShooting && shotsFired < rhythm.burstShots + extraShots_) {
+    if (!finishShooting && shotsFired < rhythm.burstShots + randShotsAmt_) {
         Fire();
-        if (!std::exchange(extraShotsDrawn_, true)) extraShots_ = Random().Int(0, rhythm.randomShots);
+        if (!std::exchange(randBurstState_, true)) randShotsAmt_ = Random().Int(0, rhythm.randomShots);
     } else {
         finishShooting = true;
-        extraShotsDrawn_ = false;
+        randBurstState_ = false;
         shotsFired = 0;
     }
 }
@@ -50,9 +49,9 @@ void EnemyGun::OnFrame() {
 void EnemyGun::OnLateFrame() {
     const Handle<Renderer> flash = MuzzleFlash();
     if (!flash) return;
-    if (sinceLastShot_ > GunRhythm().flashTime) {
-        flash->SetEnabled(false);
-    } else if (std::exchange(flashDue_, false)) {
+    if (const Rhythm rhythm = GunRhythm(); fireTimer_ > rhythm.flashTime) {
+        if (!rhythm.holdsFlash || !mFlashState_) flash->SetEnabled(false);
+    } else if (std::exchange(mFlashState_, false)) {
         flash->SetEnabled(true);
     }
 }
@@ -62,17 +61,9 @@ void EnemyGun::Push(const RaycastHit& hit, Vec3 shot) {
 }
 
 void EnemyGun::Deliver(Object& target, float damage) const {
-    if (Mask::PlayerBody.Has(target.Layer())) {
-        if (const auto player = target.Get<FPSPlayer>()) {
-            player->ApplyDamage(TruncateToInt(damage));
-        } else if (const auto lean = target.Get<LeanColliderDamage>()) {
-            lean->ApplyDamage(damage);
-        }
-    } else if (target.Layer() != Layer::Characters) {
-        DamageProp(target, damage);
-    } else if (const auto soldier = target.Get<CharacterDamage>()) {
-        soldier->ApplyDamage(damage, kZero, transform().Position());
-    }
+    const auto lean = target.Get<LeanColliderDamage>();
+    if (lean && target.Layer() == Layer::PlayerLean) return lean->ApplyDamage(damage);
+    HurtByLayer(target, damage, transform().Position());
 }
 
 void EnemyGun::PlayShot(const Handle<AudioSource>& source, const AssetPtr<AudioClip>& clip, float lowestPitch) {

@@ -20,6 +20,8 @@ public:
     bool finishShooting = true;
 
     void Fire();
+    /// Counts a shot of the burst and asks for its flash, without firing.
+    void RemoveAmmo();
 
 protected:
     struct Rhythm {
@@ -30,6 +32,8 @@ protected:
         int randomShots;
         float fireRate;
         float flashTime;
+        /// A flash that is still showing stays on for the next shot.
+        bool holdsFlash = false;
     };
 
     virtual Rhythm GunRhythm() const = 0;
@@ -41,7 +45,7 @@ protected:
     static float RollDamage(float damage) { return Random().Real(damage, 2 * damage); }
     /// Pushes the body that was hit; `shot` runs from the gun to where it aimed.
     static void Push(const RaycastHit& hit, Vec3 shot);
-    /// Hands damage to the player, a soldier or a prop, as the layer of `target` says.
+    /// `HurtByLayer`, but a leaning head counts as the player too.
     void Deliver(Object& target, float damage) const;
     static void PlayShot(const Handle<AudioSource>& source, const AssetPtr<AudioClip>& clip, float lowestPitch);
 
@@ -49,12 +53,15 @@ private:
     void OnFrame() override;
     void OnLateFrame() override;
 
-    float lastShotTime_ = -kInfinity;
-    /// As of the start of this frame.
-    float sinceLastShot_ = kInfinity;
-    int extraShots_ = 0;
-    bool extraShotsDrawn_ = false;
-    bool flashDue_ = false;
+    /// The game time of the last shot.
+    float fireCoolDown_ = -kInfinity;
+    /// Seconds since then, as of the start of this frame.
+    float fireTimer_ = kInfinity;
+    /// The extra shots of this burst, and whether they have been drawn yet.
+    int randShotsAmt_ = 0;
+    bool randBurstState_ = false;
+    /// A shot waits for its flash.
+    bool mFlashState_ = false;
 };
 
 }  // namespace quarry

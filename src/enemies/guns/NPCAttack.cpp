@@ -32,6 +32,10 @@ void NPCAttack::RecalculateDifficulty() {
     damage = DynamicDifficultyManager::Rescaled(damage);
 }
 
+EnemyGun::Rhythm NPCAttack::GunRhythm() const {
+    return {GetBulletsLeft(), burstShots, randomShots, fireRate, flashTime, /*holdsFlash=*/true};
+}
+
 bool NPCAttack::Shoot() {
     const auto soldier = Get<AI>();
     if (!soldier) return false;

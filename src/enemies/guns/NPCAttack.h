@@ -33,7 +33,7 @@ public:
 
 private:
     void OnStart() override;
-    Rhythm GunRhythm() const override { return {GetBulletsLeft(), burstShots, randomShots, fireRate, flashTime}; }
+    Rhythm GunRhythm() const override;
     Handle<Renderer> MuzzleFlash() const override { return muzzleFlash; }
     bool Shoot() override;
 

@@ -1,5 +1,6 @@
 #include "enemies/helicopter/HelicopterAttack.h"
 
+#include "enemies/helicopter/HelicopterChase.h"
 #include "enemies/helicopter/HelicopterMovement.h"
 #include "enemies/helicopter/HelicopterSoundManager.h"
 #include "enemies/helicopter/HelicopterStatesController.h"
@@ -16,14 +17,14 @@ constexpr float kTurnRate = 10;
 }  // namespace
 
 REFLECT(HelicopterAttack,
-        CONFIGURED(layerMask, turretPointTransform, turretGunTransform, bulletInstantiationTransform,
+        CONFIGURED(layerMask, turretPointTransform, turretGunTransform, bulletInstantiationTransform, ghostObject,
                    minimumTurretRotation, maximumTurretRotation, heightOffset, inaccuracyDegree, rateBetweenBullets,
                    rateBetweenShots, numberOfBulletsPerShot, secondsToStartSearching),
         STATE(checkForPlayerInSight), OPERATIONS(StartAttackingMode, StopAttackingMode));
 
 void HelicopterAttack::OnStart() {
-    player_ = FindPlayer();
-    range_ = Get<HelicopterStatesController>()->chaseDistance;
+    playerTransform_ = Get<HelicopterChase>()->GetPlayerTransform();
+    attackDistance_ = Get<HelicopterStatesController>()->chaseDistance;
 }
 
 void HelicopterAttack::StartAttackingMode() {
@@ -42,25 +43,25 @@ void HelicopterAttack::StopAttackingMode() {
 }
 
 std::optional<RaycastHit> HelicopterAttack::LookForPlayer(LayerMask layers) const {
-    return Glance(*turretPointTransform, player_->Position(), range_, layers);
+    return Glance(*turretPointTransform, playerTransform_->Position(), attackDistance_, layers);
 }
 
 void HelicopterAttack::OnFrame() {
     if (!checkForPlayerInSight) return;
-    EaseTowards(transform(), Flat(player_->Position() - transform().Position()), kTurnRate);
+    EaseTowards(transform(), Flat(playerTransform_->Position() - transform().Position()), kTurnRate);
 
     const auto seen = LookForPlayer(layerMask);
     if (IsPlayer(seen)) {
-        tracking_ = true;
+        waitStarted_ = true;
         countdown_.Stop();
-        PitchGun();
-    } else if (seen && std::exchange(tracking_, false)) {
+        RotateTurretAndShoot();
+    } else if (seen && std::exchange(waitStarted_, false)) {
         countdown_ = Start(ChangeToSearchMode());
     }
 }
 
-void HelicopterAttack::PitchGun() const {
-    const float pitch = GunDepression(transform().Position(), player_->Position(), heightOffset);
+void HelicopterAttack::RotateTurretAndShoot() const {
+    const float pitch = GunDepression(transform().Position(), playerTransform_->Position(), heightOffset);
     turretGunTransform->SetLocalAngles({Clamp(pitch, minimumTurretRotation, maximumTurretRotation), 0, 0});
 }
 
@@ -89,8 +90,8 @@ Routine HelicopterAttack::Shots() {
 /// Only a shot that is on target leaves the gun; the others are just heard.
 void HelicopterAttack::Shoot() const {
     Transform& muzzle = *bulletInstantiationTransform;
-    AimMuzzle(muzzle, transform().Position(), player_->Position(), inaccuracyDegree);
-    if (IsPlayer(Physics::Raycast(muzzle.Position(), muzzle.Forward(), range_, layerMask))) {
+    AimMuzzle(muzzle, transform().Position(), playerTransform_->Position(), inaccuracyDegree, ghostObject);
+    if (IsPlayer(Physics::Raycast(muzzle.Position(), muzzle.Forward(), attackDistance_, layerMask))) {
         Get<BulletPooling>()->FireBullet(muzzle);
     }
 }

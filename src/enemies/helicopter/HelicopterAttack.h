@@ -15,6 +15,8 @@ public:
     Handle<Transform> turretGunTransform;
     /// The muzzle.
     Handle<Transform> bulletInstantiationTransform;
+    /// Optional: marks where each shot was aimed.
+    Handle<Transform> ghostObject;
     /// Degrees by which the gun points down.
     float minimumTurretRotation = 5;
     float maximumTurretRotation = 30;
@@ -41,16 +43,18 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    void PitchGun() const;
+    /// Only pitches the gun: the salvos keep their own time.
+    void RotateTurretAndShoot() const;
     Routine ChangeToSearchMode();
     Routine StartShooting();
     Routine Shots();
     void Shoot() const;
 
-    Handle<Transform> player_;
-    float range_ = 0;
+    Handle<Transform> playerTransform_;
+    /// How far it sees and shoots.
+    float attackDistance_ = 0;
     /// The player has been seen since sight was last lost.
-    bool tracking_ = false;
+    bool waitStarted_ = false;
     RoutineHandle salvos_, salvo_, countdown_;
 };
 

@@ -1,9 +1,9 @@
 #include "enemies/helicopter/HelicopterBullet.h"
 
 #include "core/Layers.h"
+#include "enemies/Targets.h"
 #include "enemies/helicopter/HelicopterSoundManager.h"
 #include "enemies/vehicle/BulletPooling.h"
-#include "enemies/vehicle/Gunnery.h"
 #include "engine/reflect/Reflect.h"
 
 namespace quarry {
@@ -13,12 +13,7 @@ REFLECT(HelicopterBullet, CONFIGURED(damage, secondsForDestroy, speed, radiusFor
 void HelicopterBullet::OnEnable() {
     Get<BoxCollider>()->SetEnabled(true);
     Get<Rigidbody>()->SetVelocity(transform().Forward() * speed * Time::Delta());
-    Start(DestroyBullet());
-}
-
-Routine HelicopterBullet::DestroyBullet() {
-    co_await WaitForSeconds(secondsForDestroy);
-    object().SetActive(false);
+    Start("DestroyBullet", HideAfter(secondsForDestroy));
 }
 
 void HelicopterBullet::OnCollisionEnter(const Collision& collision) {
@@ -44,7 +39,7 @@ void HelicopterBullet::OnTriggerEnter(Collider& other) {
 void HelicopterBullet::CheckForAreaDamage() const {
     const Handle<Transform> player = FindPlayer();
     if (player && Distance(player->Position(), transform().Position()) <= radiusForAreaDamage) {
-        HurtPlayer(player->object(), TruncateToInt(areaDamage));
+        HurtPlayer(player->object(), areaDamage);
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "level/SelfHiding.h"
 
 namespace quarry {
 
 class BulletPooling;
 
 /// A pooled bullet or bomb of a helicopter or a drone. Switching its object on fires it.
-class HelicopterBullet : public Behaviour {
+class HelicopterBullet : public SelfHiding {
 public:
     /// Of a direct hit, which has no splash.
     int damage = 0;
@@ -27,7 +27,6 @@ public:
 private:
     void OnEnable() override;
 
-    Routine DestroyBullet();
     void CheckForAreaDamage() const;
     void HitExplosion() const;
 };

@@ -1,17 +1,18 @@
 #include "enemies/helicopter/HelicopterChase.h"
 
+#include "enemies/Targets.h"
 #include "enemies/helicopter/HelicopterAttack.h"
 #include "enemies/helicopter/HelicopterStatesController.h"
-#include "enemies/vehicle/Gunnery.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/reflect/Reflect.h"
 
 namespace quarry {
 
-REFLECT(HelicopterChase, CONFIGURED(layerMask), STATE(startChasing), OPERATIONS(StartChasing, StopChasing));
+REFLECT(HelicopterChase, CONFIGURED(playerTransform, layerMask), STATE(startChasing),
+        OPERATIONS(StartChasing, StopChasing));
 
-void HelicopterChase::OnStart() {
-    player_ = FindPlayer();
+Handle<Transform> HelicopterChase::GetPlayerTransform() const {
+    return playerTransform ? playerTransform : FindPlayer();
 }
 
 void HelicopterChase::OnFrame() {
@@ -33,7 +34,7 @@ void HelicopterChase::StopChasing() {
 }
 
 void HelicopterChase::ChasePlayer() const {
-    Get<NavMeshAgent>()->SetDestination(player_->Position());
+    Get<NavMeshAgent>()->SetDestination(playerTransform->Position());
 }
 
 }  // namespace quarry

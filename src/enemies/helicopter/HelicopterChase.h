@@ -7,21 +7,22 @@ namespace quarry {
 /// Flies a helicopter after the player.
 class HelicopterChase : public Behaviour {
 public:
+    /// Whom the whole helicopter hunts; with none, the player.
+    Handle<Transform> playerTransform;
     /// What its sight can meet.
     LayerMask layerMask;
 
     bool startChasing = false;
 
+    Handle<Transform> GetPlayerTransform() const;
     void StartChasing();
     void StopChasing();
 
 private:
-    void OnStart() override;
+    void OnStart() override { playerTransform = GetPlayerTransform(); }
     void OnFrame() override;
 
     void ChasePlayer() const;
-
-    Handle<Transform> player_;
 };
 
 }  // namespace quarry

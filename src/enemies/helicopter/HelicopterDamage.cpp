@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
+#include "level/CubePickupManager.h"
 
 namespace quarry {
 namespace {
@@ -15,7 +16,8 @@ Handle<Renderer> FindPart(const Object& vehicle, std::string_view name) {
 
 }  // namespace
 
-REFLECT(HelicopterDamage, BASE(VehicleDamage), CONFIGURED(helicopterSkinnedRenderer, turretSkinnedRenderer));
+REFLECT(HelicopterDamage, BASE(VehicleDamage),
+        CONFIGURED(cubePickUpManager, helicopterSkinnedRenderer, turretSkinnedRenderer));
 
 void HelicopterDamage::OnStart() {
     if (!helicopterSkinnedRenderer) helicopterSkinnedRenderer = FindPart(object(), "Helicopter_obj");
@@ -24,9 +26,11 @@ void HelicopterDamage::OnStart() {
     flash_.Add(turretSkinnedRenderer);
 }
 
-void HelicopterDamage::Die() {
+void HelicopterDamage::BlockyExplosion() {
     if (helicopterSkinnedRenderer) {
-        for (const auto& skin : helicopterSkinnedRenderer->OwnMaterials()) BurstIntoCubes(transform().Position(), skin);
+        for (const auto& skin : helicopterSkinnedRenderer->OwnMaterials()) {
+            BurstIntoCubes(transform().Position(), skin, cubePickUpManager);
+        }
     }
     Destroy(object());
 }

@@ -11,17 +11,18 @@ namespace quarry {
 
 REFLECT(HelicopterMovement,
         CONFIGURED(takeOffDistanceLimit, distanceToGoDown, movementSpeed, rotationSpeed, waypointsList, route),
-        STATE(startMoving, waypointsCounter), OPERATIONS(StopFlying, ContinueFlying, GoDownToAttack, GoUpAgain));
+        STATE(startMoving, waypointsCounter),
+        OPERATIONS(StartTakingOff, StopFlying, ContinueFlying, GoDownToAttack, GoUpAgain));
 
 void HelicopterMovement::OnStart() {
     AppendChildren(waypointsList, route);
     agent_ = Get<NavMeshAgent>();
     agent_->speed = movementSpeed;
     agent_->angularSpeed = rotationSpeed;
-    Start(TakeOff());
+    StartTakingOff();
 }
 
-void HelicopterMovement::OnFrame() {
+void HelicopterMovement::MoveThroughWaypoints() {
     if (!startMoving || agent_->RemainingDistance() != 0) return;
     waypointsCounter = IndexUtility::Add(waypointsCounter, waypointsList);
     SetNextWaypoint();

@@ -24,6 +24,7 @@ public:
     bool startMoving = false;
     int waypointsCounter = 0;
 
+    void StartTakingOff() { Start(TakeOff()); }
     void StopFlying();
     void ContinueFlying();
     /// Neither stops the other: while both run they cancel out.
@@ -35,7 +36,8 @@ private:
     static constexpr float kClimbStep = 0.2f;
 
     void OnStart() override;
-    void OnFrame() override;
+    void OnFrame() override { MoveThroughWaypoints(); }
+    void MoveThroughWaypoints();
 
     void SetNextWaypoint();
     Routine TakeOff();

@@ -1,9 +1,9 @@
 #include "enemies/helicopter/HelicopterSearch.h"
 
 #include "core/IndexUtility.h"
+#include "enemies/Targets.h"
 #include "enemies/helicopter/HelicopterAttack.h"
 #include "enemies/helicopter/HelicopterStatesController.h"
-#include "enemies/vehicle/Gunnery.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/reflect/Reflect.h"
 
@@ -20,7 +20,7 @@ REFLECT(HelicopterSearch,
         STATE(startFlying, waypointsCounter), OPERATIONS(StartSearching, StopSearching));
 
 void HelicopterSearch::StartSearching() {
-    HandOver(searchingWaypointsList, searchingWaypointsParentTransform);
+    RemoveWaypoints();
     SetNextWaypoint();
     startFlying = true;
     patience_ = Start(StopSearchingByTime());
@@ -40,9 +40,13 @@ void HelicopterSearch::OnFrame() {
         SetNextWaypoint();
     }
 
+    if (PlayerIsInSight()) Get<HelicopterStatesController>()->FromSearchToChase();
+}
+
+bool HelicopterSearch::PlayerIsInSight() const {
     const auto seen = Get<HelicopterAttack>()->LookForPlayer(layerMask);
     if (seen) Log::Info("{}", seen->object().Tag());
-    if (IsPlayer(seen)) Get<HelicopterStatesController>()->FromSearchToChase();
+    return IsPlayer(seen);
 }
 
 void HelicopterSearch::SetNextWaypoint() const {

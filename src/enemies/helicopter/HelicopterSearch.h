@@ -22,10 +22,13 @@ public:
     void StartSearching();
     void StopSearching();
     void SetWaypointsAsChildren() const { HandOver(searchingWaypointsList, transform()); }
+    /// Leaves the pattern where it is.
+    void RemoveWaypoints() const { HandOver(searchingWaypointsList, searchingWaypointsParentTransform); }
 
 private:
     void OnFrame() override;
 
+    bool PlayerIsInSight() const;
     void SetNextWaypoint() const;
     Routine StopSearchingByTime();
 

@@ -3,9 +3,9 @@
 #include <ranges>
 
 #include "core/IndexUtility.h"
+#include "enemies/helicopter/HelicopterChase.h"
 #include "enemies/helicopter/HelicopterSoundManager.h"
 #include "enemies/vehicle/BulletPooling.h"
-#include "enemies/vehicle/Gunnery.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/reflect/Reflect.h"
 
@@ -22,11 +22,11 @@ REFLECT(HelicopterSecondaryAttack,
         STATE(startSecondaryAttack, pointsCounter), OPERATIONS(StartAttack, StopAttack));
 
 void HelicopterSecondaryAttack::OnStart() {
-    player_ = FindPlayer();
+    playerTransform_ = Get<HelicopterChase>()->GetPlayerTransform();
 }
 
 void HelicopterSecondaryAttack::StartAttack() {
-    auxiliarParentTransform->SetPosition(player_->Position());
+    auxiliarParentTransform->SetPosition(playerTransform_->Position());
     HandOver(eightMovementPoints, auxiliarParentTransform);
     HeadForPoint();
     startSecondaryAttack = true;
@@ -46,7 +46,7 @@ void HelicopterSecondaryAttack::OnFrame() {
         pointsCounter = IndexUtility::Add(pointsCounter, eightMovementPoints);
         HeadForPoint();
     }
-    auxiliarParentTransform->SetPosition(player_->Position());
+    auxiliarParentTransform->SetPosition(playerTransform_->Position());
 }
 
 void HelicopterSecondaryAttack::HeadForPoint() const {

@@ -33,7 +33,7 @@ private:
     Routine StartShooting();
     void DropBombs() const;
 
-    Handle<Transform> player_;
+    Handle<Transform> playerTransform_;
     RoutineHandle bombing_;
 };
 

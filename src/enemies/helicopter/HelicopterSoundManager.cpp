@@ -6,12 +6,22 @@
 namespace quarry {
 
 REFLECT(HelicopterSoundManager,
-        CONFIGURED(fxAudioSource, shootingSound, droppingBombSound, bulletExplosionSound, helicopterExplosionSound));
+        CONFIGURED(fxAudioSource, helicopterSound, shootingSound, droppingBombSound, bulletExplosionSound,
+                   helicopterExplosionSound),
+        OPERATIONS(PlayHelicopterSound));
 
-void HelicopterSoundManager::Play(const AssetPtr<AudioClip>& sound) const {
+void HelicopterSoundManager::Play(AudioSource& source, const AssetPtr<AudioClip>& sound) {
     if (!sound) return;
-    fxAudioSource->clip = sound;
-    fxAudioSource->Play();
+    source.clip = sound;
+    source.Play();
+}
+
+void HelicopterSoundManager::PlayHelicopterSound() const {
+    Play(*Get<AudioSource>(), helicopterSound);
+}
+
+void HelicopterSoundManager::PlayFx(const AssetPtr<AudioClip>& sound) const {
+    Play(*fxAudioSource, sound);
 }
 
 void HelicopterSoundManager::StopFxSound() const {

@@ -5,7 +5,6 @@
 #include "enemies/helicopter/HelicopterMovement.h"
 #include "enemies/helicopter/HelicopterSearch.h"
 #include "enemies/helicopter/HelicopterSecondaryAttack.h"
-#include "enemies/vehicle/Gunnery.h"
 #include "engine/reflect/Reflect.h"
 
 namespace quarry {
@@ -24,28 +23,37 @@ REFLECT(HelicopterStatesController,
         OPERATIONS(FromChaseToFly, FromSearchToChase, FromAttackToSearch, FromSearchToFly));
 
 void HelicopterStatesController::OnStart() {
-    player_ = FindPlayer();
+    playerTransform_ = Get<HelicopterChase>()->GetPlayerTransform();
 }
 
 void HelicopterStatesController::OnFrame() {
+    StatesController();
+    StatesMachine();
+}
+
+void HelicopterStatesController::StatesController() {
     if (currentState != SEARCHING && !secondaryAttackActivated) currentState = StateByDistance();
-    if (std::exchange(entered_, currentState) != currentState) Enter(currentState);
 }
 
 HelicopterStatesController::States HelicopterStatesController::StateByDistance() const {
-    if (blind_ || !player_) return FLYING;
-    const float distance = Distance(player_->Position(), transform().Position());
+    if (blind_ || !playerTransform_) return FLYING;
+    const float distance = Distance(playerTransform_->Position(), transform().Position());
     return distance <= attackDistance ? ATTACKING : distance <= chaseDistance ? CHASING : FLYING;
 }
 
-void HelicopterStatesController::Enter(States state) {
+void HelicopterStatesController::StatesMachine() {
+    if (std::exchange(entered_, currentState) == currentState) return;
+
     Stop(kAlternation);
     Get<HelicopterMovement>()->StopFlying();
     Get<HelicopterChase>()->StopChasing();
     Get<HelicopterSearch>()->StopSearching();
-    if (state != ATTACKING) StopAttacks();
+    if (currentState != ATTACKING) {
+        Get<HelicopterAttack>()->StopAttackingMode();
+        StopSecondaryAttack();
+    }
 
-    switch (state) {
+    switch (currentState) {
         case FLYING: return Get<HelicopterMovement>()->ContinueFlying();
         case CHASING: return Get<HelicopterChase>()->StartChasing();
         case ATTACKING: return EnterAttack();
@@ -55,25 +63,25 @@ void HelicopterStatesController::Enter(States state) {
 
 void HelicopterStatesController::EnterAttack() {
     Start(kAlternation, AttackingManager());
-    secondaryAttackActivated = bombsNext_;
-    if (bombsNext_) {
+    if (attackType_ == AttackType::Bombing) {
+        secondaryAttackActivated = true;
         Get<HelicopterAttack>()->StopAttackingMode();
         Get<HelicopterSecondaryAttack>()->StartAttack();
     } else {
-        Get<HelicopterSecondaryAttack>()->StopAttack();
+        StopSecondaryAttack();
         Get<HelicopterAttack>()->StartAttackingMode();
     }
 }
 
-void HelicopterStatesController::StopAttacks() {
-    Get<HelicopterAttack>()->StopAttackingMode();
+void HelicopterStatesController::StopSecondaryAttack() {
     Get<HelicopterSecondaryAttack>()->StopAttack();
-    secondaryAttackActivated = bombsNext_ = false;
+    secondaryAttackActivated = false;
+    attackType_ = AttackType::Turret;
 }
 
 Routine HelicopterStatesController::AttackingManager() {
     co_await WaitForSeconds(secondsToChangeAttackType);
-    bombsNext_ = !bombsNext_;
+    attackType_ = attackType_ == AttackType::Turret ? AttackType::Bombing : AttackType::Turret;
     entered_.reset();
 }
 

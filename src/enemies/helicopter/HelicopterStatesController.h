@@ -30,20 +30,24 @@ public:
     void FromSearchToFly();
 
 private:
+    enum class AttackType { Turret, Bombing };
+
     void OnStart() override;
     void OnFrame() override;
 
+    void StatesController();
     States StateByDistance() const;
-    void Enter(States state);
+    /// Enters the present state, unless it has been entered already.
+    void StatesMachine();
     void EnterAttack();
-    void StopAttacks();
+    void StopSecondaryAttack();
     Routine AttackingManager();
     Routine StopCheckingForPlayer();
 
-    Handle<Transform> player_;
+    Handle<Transform> playerTransform_;
     /// The take-off starts the first patrol, so that needs no entry.
     std::optional<States> entered_ = States::FLYING;
-    bool bombsNext_ = false;
+    AttackType attackType_ = AttackType::Turret;
     bool blind_ = false;
 };
 

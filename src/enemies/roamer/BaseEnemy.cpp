@@ -1,7 +1,10 @@
 #include "enemies/roamer/BaseEnemy.h"
 
+#include <tuple>
+
 #include "enemies/Stats.h"
 #include "enemies/guns/EnemyWeapon.h"
+#include "enemies/roamer/EnemyManager.h"
 #include "enemies/roamer/EnemyStateMachine.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioClip.h"
@@ -25,6 +28,14 @@ REFLECT(BaseEnemy::Dependencies,
         CONFIGURED(eyePoint, ragdollPrefab, animation, navigation, stats, weapon, explosive, stateMachine, renderer));
 REFLECT(BaseEnemy, CONFIGURED(_properties, _behaviour, _speed, _audio, _distance, _dependencies),
         STATE(_state, isFollowing, isAttacking, isRoaming, target, set, CurrentAnimation));
+
+bool BaseEnemy::Dependencies::operator==(const Dependencies& other) const {
+    const auto parts = [](const Dependencies& d) {
+        return std::tie(d.eyePoint, d.ragdollPrefab, d.animation, d.navigation, d.stats, d.manager, d.stateMachine,
+                        d.renderer);
+    };
+    return parts(*this) == parts(other);
+}
 
 std::string BaseEnemy::CurrentAnimation() const {
     if (!_dependencies.animation) return "";

@@ -60,6 +60,8 @@ public:
 
     struct Audio {
         AssetPtr<AudioClip> deadClip;
+
+        bool operator==(const Audio&) const = default;
     };
 
     struct Distance {
@@ -73,6 +75,7 @@ public:
 
         float pow2Stop() const { return stop * stop; }
         float pow2Attack() const { return attack * attack; }
+        float pow2Follow() const { return follow * follow; }
         float pow2Listen() const { return listen * listen; }
         bool operator==(const Distance&) const = default;
     };
@@ -90,6 +93,9 @@ public:
         Handle<ExplosiveObject> explosive;
         Handle<EnemyStateMachine> stateMachine;
         Handle<Renderer> renderer;
+
+        /// What it is armed with does not count.
+        bool operator==(const Dependencies& other) const;
     };
 
     Properties _properties;

@@ -1,9 +1,9 @@
 #include "enemies/roamer/Enemy.h"
 
-#include "core/Layers.h"
 #include "enemies/FigureClips.h"
 #include "enemies/RemoveBody.h"
 #include "enemies/Stats.h"
+#include "enemies/Targets.h"
 #include "enemies/guns/EnemyWeapon.h"
 #include "enemies/roamer/EnemyManager.h"
 #include "enemies/roamer/EnemyStateMachine.h"
@@ -11,7 +11,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
 #include "level/CubePickupManager.h"
@@ -20,7 +19,7 @@
 
 namespace quarry {
 
-REFLECT(Enemy, BASE(BaseEnemy), OPERATIONS(SetFollow, Damage, Dead));
+REFLECT(Enemy, BASE(BaseEnemy), OPERATIONS(OriginalSetFollow, SetFollow, Damage, Dead));
 
 namespace {
 
@@ -37,7 +36,7 @@ void Enemy::OnCreate() {
 }
 
 void Enemy::OnEnable() {
-    if (_dependencies.stats) _dependencies.stats->onDamage.Listen(this, [this](float, Vec3, Vec3) { SetFollow(); });
+    if (_dependencies.stats) _dependencies.stats->onDamage.Listen(this, &Enemy::OnDamage);
 }
 
 void Enemy::OnStart() {
@@ -67,16 +66,19 @@ void Enemy::StopLooking() {
 
 Routine Enemy::SetFollowByDistance() {
     while (MayFollow() && !isFollowing) {
-        isFollowing = SeesTarget();
+        OriginalSetFollow();
         co_await WaitForSeconds(kLookInterval);
     }
+}
+
+void Enemy::OriginalSetFollow() {
+    if (MayFollow() && !isFollowing) isFollowing = SeesTarget();
 }
 
 bool Enemy::SeesTarget() const {
     if (SqrLength(target->Position() - position()) >= _distance.pow2Listen()) return false;
     const Vec3 eye = eyePointPosition();
-    const auto seen = Physics::Raycast(eye, target->Position() - eye, _distance.listen, _properties.sightMask);
-    return seen && seen->object().Tag() == Tag::Player;
+    return IsPlayer(Physics::Raycast(eye, target->Position() - eye, _distance.listen, _properties.sightMask));
 }
 
 void Enemy::SetFollow() {

@@ -14,6 +14,8 @@ public:
     /// Looks for the target twice a second, until it follows it or stops looking.
     void StartLooking();
     void StopLooking();
+    /// One look, now.
+    void OriginalSetFollow();
     /// Makes it chase the target, if it may.
     void SetFollow();
 
@@ -36,6 +38,7 @@ private:
     void OnStart() override;
     void OnDisable() override;
 
+    void OnDamage(float /*amount*/, Vec3 /*direction*/, Vec3 /*position*/) { SetFollow(); }
     bool MayFollow() const { return _behaviour.attack && target; }
     bool SeesTarget() const;
     Routine SetFollowByDistance();

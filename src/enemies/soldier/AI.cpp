@@ -43,7 +43,7 @@ void AI::OnEnable() {
     if (Mine) animation->State(AnimationName::Idle).wrapMode = WrapMode::Once;
     controller_ = Get<CharacterController>();
     attackRangeAmt = attackRange;
-    FindPlayer();
+    ChooseTarget();
 
     StopAllRoutines();
     curWayPoint = doPatrol ? firstWayPoint : nullptr;
@@ -51,7 +51,7 @@ void AI::OnEnable() {
     if (!targetPlayer) object().SetLayer(Layer::FallingProps);
 }
 
-void AI::FindPlayer() {
+void AI::ChooseTarget() {
     walker_ = FindFirst<FPSRigidBodyWalker>();
     if (!target && walker_ && targetPlayer) target = walker_->transform();
 }
@@ -149,7 +149,7 @@ Routine AI::AttackPlayer() {
             if (CloseIn()) co_await Shoot();
         } else if (timeout > 0 && target) {
             SearchPlayer(lastVisiblePlayerPosition);
-        } else {
+        } else if (!CanSeeTarget()) {  // a shot heard at the last look has lengthened its sight
             speedAmt_ = walkSpeed;
             co_return;
         }

@@ -68,7 +68,7 @@ private:
     void OnEnable() override;
     void OnPhysicsStep() override;
 
-    void FindPlayer();
+    void ChooseTarget();
     void Listen();
     float SightRange() const;
     /// A look around, if it stands on the ground and has not looked for a while.

@@ -6,9 +6,22 @@
 namespace quarry {
 
 REFLECT(AutoWayPoint, CONFIGURED(waypointGroup, waypointNumber, capsuleMask), STATE(connected),
-        OPERATIONS(UpdateWaypoints));
+        OPERATIONS(UpdateWaypoints, RebuildWaypointList, RecalculateConnectedWaypoints));
 
-void AutoWayPoint::UpdateWaypoints() {
+Handle<AutoWayPoint> AutoWayPoint::FindClosest(Vec3 position, int group) const {
+    Handle<AutoWayPoint> closest;
+    float nearest = 75;
+    for (const Handle<AutoWayPoint>& stop : connected) {
+        if (!stop || stop->waypointGroup != group) continue;
+        if (const float distance = Distance(stop->transform().Position(), position); distance < nearest) {
+            nearest = distance;
+            closest = stop;
+        }
+    }
+    return closest;
+}
+
+void AutoWayPoint::RebuildWaypointList() {
     for (const Handle<AutoWayPoint>& waypoint : FindAll<AutoWayPoint>()) waypoint->RecalculateConnectedWaypoints();
 }
 

@@ -18,11 +18,15 @@ public:
 
     bool IsLast() const { return waypointNumber == std::ssize(connected); }
 
-    static void UpdateWaypoints();
+    /// The nearest connected stop of that group, if there is one within 75 units.
+    Handle<AutoWayPoint> FindClosest(Vec3 position, int group) const;
+
+    static void UpdateWaypoints() { RebuildWaypointList(); }
+    static void RebuildWaypointList();
     void RecalculateConnectedWaypoints();
 
 private:
-    void OnCreate() override { UpdateWaypoints(); }
+    void OnCreate() override { RebuildWaypointList(); }
 };
 
 }  // namespace quarry

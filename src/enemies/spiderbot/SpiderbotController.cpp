@@ -1,7 +1,7 @@
 #include "enemies/spiderbot/SpiderbotController.h"
 
-#include "core/Layers.h"
 #include "enemies/Stats.h"
+#include "enemies/Targets.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/reflect/Reflect.h"
@@ -15,14 +15,13 @@ REFLECT(SpiderbotController, CONFIGURED(target, minimalCalls, timeBetweenCalls, 
         STATE(spiderState, isAttacking), OPERATIONS(Explode));
 
 void SpiderbotController::OnStart() {
-    const Handle<Object> player = FindByTag(Tag::Player);
-    if (!target && player) target = player->transform();
+    if (!target) target = FindPlayer();
 }
 
 void SpiderbotController::OnFrame() {
-    sinceLastCall_ += Time::Delta();
-    if (!target || (minimalCalls && sinceLastCall_ < timeBetweenCalls)) return;
-    sinceLastCall_ = 0;
+    time_ += Time::Delta();
+    if (!target || (minimalCalls && time_ < timeBetweenCalls)) return;
+    time_ = 0;
 
     ChooseState();
     Act();

@@ -32,7 +32,8 @@ private:
     void Act();
     void HideBody();
 
-    float sinceLastCall_ = 0;
+    /// Since it last thought.
+    float time_ = 0;
     bool jumped_ = false;
 };
 

@@ -25,8 +25,8 @@ constexpr float kLowestPitch = -5, kHighestPitch = 60;
 REFLECT(AttackController,
         CONFIGURED(fireRate, aiming, damage, bulletSpeed, fireRange, attackRange, inaccuracyXYDegree, inaccuracyZDegree,
                    isLostTime, playerHeightOffset, head, spawnPoint, barrel, proyectile, barrelAnim, tankAnim,
-                   fireParticle, dustParticle, GhostObject2),
-        STATE(shoot, isPlayerLost), OPERATIONS(StopTurretSound, SetLostFalse));
+                   fireParticle, dustParticle, GhostObject, GhostObject2),
+        STATE(shoot, isPlayerLost), OPERATIONS(StopTurretSound, SetLostFalse, ReturnToIdle));
 
 void AttackController::OnCreate() {
     fireParticle->SetActive(false);
@@ -56,7 +56,7 @@ bool AttackController::IsMuzzleObstructed() const {
 }
 
 void AttackController::FireProjectile(Vec3 player) {
-    AimMuzzle(*spawnPoint, transform().Position(), player, inaccuracyXYDegree);
+    AimMuzzle(*spawnPoint, transform().Position(), player, inaccuracyXYDegree, GhostObject);
     PitchBarrel(player);
 
     const auto hit = Physics::Raycast(spawnPoint->Position(), barrel->Forward(), 2 * fireRange, kSeen);
@@ -107,6 +107,11 @@ Routine AttackController::IsLostCount() {
     TankStateController& states = *Get<TankStateController>();
     states.isSearching = true;
     states.myAIState = TankStateController::AIStates::_Searching;
+}
+
+Routine AttackController::ReturnToIdle() {
+    co_await WaitForSeconds(3);
+    Get<TankStateController>()->EndSearch();
 }
 
 void AttackController::StopTurretSound() const {

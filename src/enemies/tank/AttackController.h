@@ -38,6 +38,8 @@ public:
     /// Each shot triggers "Fire" on the first two, and switches the other two on.
     Handle<Animator> barrelAnim, tankAnim;
     Handle<Object> fireParticle, dustParticle;
+    /// Optional: marks where the muzzle is aimed.
+    Handle<Transform> GhostObject;
     /// Marks where a search leads; it must not move with the tank.
     Handle<Transform> GhostObject2;
 
@@ -49,6 +51,8 @@ public:
     void FireProjectile(Vec3 player);
     void StopTurretSound() const;
     void SetLostFalse();
+    /// Calls a search off after three seconds.
+    Routine ReturnToIdle();
 
 private:
     void OnCreate() override;

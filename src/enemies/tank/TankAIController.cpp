@@ -9,10 +9,11 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
+#include "level/CubePickupManager.h"
 
 namespace quarry {
 
-REFLECT(TankAIController, CONFIGURED(audioFX, idleSound));
+REFLECT(TankAIController, CONFIGURED(audioFX, idleSound, CubeManager));
 
 void TankAIController::OnStart() {
     idleSound->loop = true;
@@ -27,8 +28,7 @@ void TankAIController::OnFrame() {
     switch (states.myAIState) {
         case _Initialized: states.myAIState = _Idle; break;
         case _Idle:
-            Get<TankIdle>()->ChooseWayPoint();
-            Get<TankIdle>()->IsNotAiming();
+            Get<TankIdle>()->IsAIIdle();
             turret.StopTurretSound();
             turret.SetLostFalse();
             break;
@@ -61,7 +61,7 @@ void TankAIController::PlayEngine(Sound sound) const {
 void TankAIController::Burst() const {
     if (Time::Delta() <= 0) return;
     const Handle<Renderer> hull = Get<TankDamaged>()->tankRenderer;
-    BurstIntoCubes(transform().Position() + kUp, hull ? hull->OwnMaterial() : nullptr);
+    BurstIntoCubes(transform().Position() + kUp, hull ? hull->OwnMaterial() : nullptr, CubeManager);
 }
 
 }  // namespace quarry

@@ -9,6 +9,7 @@ namespace quarry {
 
 class AudioClip;
 class AudioSource;
+class CubePickupManager;
 
 /// Carries out a tank's state every frame, and holds its sounds.
 class TankAIController : public Behaviour {
@@ -19,6 +20,8 @@ public:
     std::array<AssetPtr<AudioClip>, 4> audioFX;
     /// The engine's source.
     Handle<AudioSource> idleSound;
+    /// With none, the level's.
+    Handle<CubePickupManager> CubeManager;
 
     /// Carries on when that sound is playing already.
     void PlayEngine(Sound sound) const;

@@ -1,5 +1,6 @@
 #include "enemies/tank/TankDamaged.h"
 
+#include "enemies/tank/TankStateController.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
 
@@ -9,6 +10,10 @@ REFLECT(TankDamaged, BASE(VehicleDamage), CONFIGURED(damageDealt, tankRenderer, 
 
 void TankDamaged::OnStart() {
     for (const auto& part : {tankRenderer, cannonRenderer, barrelRenderer}) flash_.Add(part);
+}
+
+void TankDamaged::Die() {
+    Get<TankStateController>()->CheckHealth(health);
 }
 
 void TankDamaged::TankDisabled() {

@@ -4,7 +4,7 @@
 
 namespace quarry {
 
-/// A tank's hit points. Its state controller notices when they have run out.
+/// A tank's hit points. It tells its state controller when they have run out.
 class TankDamaged : public VehicleDamage {
 public:
     /// Multiplies every hit.
@@ -19,6 +19,7 @@ public:
 private:
     void OnStart() override;
     int DamageFactor() const override { return damageDealt; }
+    void Die() override;
 };
 
 }  // namespace quarry

@@ -19,10 +19,16 @@ constexpr float kRestRate = 8;
 
 REFLECT(TankIdle, CONFIGURED(wayPoints, route), STATE(lastIndex));
 
+void TankIdle::IsAIIdle() {
+    ChooseWayPoint();
+    IsNotAiming();
+}
+
 void TankIdle::ChooseWayPoint() {
     if (wayPoints.empty()) return Get<TankMovement>()->Halt();
-    if (IsNear(*wayPoints.at(lastIndex), kWaypointReach))
+    if (IsNear(*wayPoints.at(lastIndex), kWaypointReach)) {
         lastIndex = Random().Int(0, static_cast<int>(wayPoints.size()));
+    }
     Get<TankMovement>()->IsMoving(wayPoints[lastIndex]);
 }
 
@@ -33,9 +39,8 @@ void TankIdle::IsNotAiming() const {
 }
 
 void TankIdle::IsAISearching() {
-    const Handle<Transform> lastKnown = Get<AttackController>()->GhostObject2;
-    Get<TankMovement>()->IsMoving(lastKnown);
-    if (IsNear(*lastKnown, kSearchReach)) EndSearch();
+    Get<TankMovement>()->GoToLastKnownPosition();
+    if (IsNear(*Get<AttackController>()->GhostObject2, kSearchReach)) EndSearch();
     if (!patience_) patience_ = Start(ReturnToIdle());
 }
 
@@ -44,9 +49,7 @@ bool TankIdle::IsNear(const Transform& point, float reach) const {
 }
 
 void TankIdle::EndSearch() const {
-    TankStateController& states = *Get<TankStateController>();
-    states.isSearching = false;
-    states.myAIState = TankStateController::AIStates::_Idle;
+    Get<TankStateController>()->EndSearch();
     Get<AttackController>()->isPlayerLost = false;
 }
 

@@ -14,6 +14,7 @@ public:
 
     int lastIndex = 0;
 
+    void IsAIIdle();
     void ChooseWayPoint();
     /// Swings the turret back to rest.
     void IsNotAiming() const;

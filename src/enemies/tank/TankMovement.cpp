@@ -1,5 +1,6 @@
 #include "enemies/tank/TankMovement.h"
 
+#include "enemies/tank/AttackController.h"
 #include "enemies/tank/TankAIController.h"
 #include "enemies/vehicle/Gunnery.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -21,21 +22,30 @@ void TankMovement::OnStart() {
 }
 
 void TankMovement::OnFrame() {
-    if (isRotating) SwivelTowards(transform(), destiny_->Position() - transform().Position(), tankRotationSpeed2);
+    if (isRotating) IsRotatingForwardToPlayer(destiny_->Position());
+}
+
+void TankMovement::IsRotatingForwardToPlayer(Vec3 target) const {
+    SwivelTowards(transform(), target - transform().Position(), tankRotationSpeed2);
 }
 
 void TankMovement::IsMoving(const Handle<Transform>& destination) {
     destiny_ = destination;
-    isRotating = Angle(transform().Forward(), destination->Position() - transform().Position()) >= kAhead;
-
-    NavMeshAgent& agent = *Get<NavMeshAgent>();
-    if (isRotating) {
-        agent.Stop();
-    } else {
-        agent.SetDestination(destination->Position());
-        agent.Resume();
-    }
+    const Vec3 goal = destination->Position();
+    checkAngle(Angle(transform().Forward(), goal - transform().Position()), goal);
     Get<TankAIController>()->PlayEngine(TankAIController::EngineMoving);
+}
+
+void TankMovement::checkAngle(float angle, Vec3 destination) {
+    NavMeshAgent& agent = *Get<NavMeshAgent>();
+    isRotating = angle >= kAhead;
+    if (isRotating) return agent.Stop();
+    agent.SetDestination(destination);
+    agent.Resume();
+}
+
+void TankMovement::GoToLastKnownPosition() {
+    IsMoving(Get<AttackController>()->GhostObject2);
 }
 
 void TankMovement::Halt() {

@@ -17,11 +17,15 @@ public:
 
     /// To be called every frame while it should head there.
     void IsMoving(const Handle<Transform>& destination);
+    void GoToLastKnownPosition();
     void Halt();
 
 private:
     void OnStart() override;
     void OnFrame() override;
+    /// Drives on, or stops to turn, by the degrees between its nose and its goal.
+    void checkAngle(float angle, Vec3 destination);
+    void IsRotatingForwardToPlayer(Vec3 target) const;
 
     Handle<Transform> destiny_;
 };

@@ -1,8 +1,8 @@
 #include "enemies/tank/TankStateController.h"
 
+#include "enemies/Targets.h"
 #include "enemies/tank/AttackController.h"
 #include "enemies/tank/TankDamaged.h"
-#include "enemies/vehicle/Gunnery.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/reflect/Reflect.h"
 
@@ -11,20 +11,21 @@ namespace quarry {
 using enum TankStateController::AIStates;
 
 REFLECT_ENUM(TankStateController::AIStates, _Initialized, _Idle, _Attacking, _Firing, _Searching, _Damaged, _Death);
-REFLECT(TankStateController, CONFIGURED(standOffDistance), STATE(myAIState, isSearching));
+REFLECT(TankStateController, CONFIGURED(player, standOffDistance), STATE(myAIState, isSearching, health),
+        OPERATIONS(CheckHealth));
 
 void TankStateController::OnStart() {
-    player = FindPlayer();
+    if (!player) player = FindPlayer();
+    health = Get<TankDamaged>()->health;
 }
 
 void TankStateController::OnFrame() {
     if (!isSearching) ChooseByDistance();
 
-    TankDamaged& hull = *Get<TankDamaged>();
-    if (hull.health > 0) return;
+    if (health > 0) return;
     myAIState = _Death;
     Get<NavMeshAgent>()->Stop();
-    if (!std::exchange(wrecked_, true)) hull.TankDisabled();
+    if (!std::exchange(wrecked_, true)) Get<TankDamaged>()->TankDisabled();
 }
 
 void TankStateController::ChooseByDistance() {
@@ -38,6 +39,11 @@ void TankStateController::ChooseByDistance() {
     } else if (!turret.isPlayerLost) {
         Become(_Idle, 0);
     }
+}
+
+void TankStateController::EndSearch() {
+    isSearching = false;
+    myAIState = _Idle;
 }
 
 void TankStateController::Become(AIStates state, float stoppingDistance) {

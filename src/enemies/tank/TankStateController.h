@@ -9,13 +9,19 @@ class TankStateController : public Behaviour {
 public:
     enum class AIStates { _Initialized, _Idle, _Attacking, _Firing, _Searching, _Damaged, _Death };
 
+    /// With none, the player.
+    Handle<Transform> player;
     /// How near it drives to the player. Keep it below the turret's `fireRange`, or it halts out of range.
     float standOffDistance = 45;
 
     AIStates myAIState = AIStates::_Initialized;
     /// While it searches, distance does not count.
     bool isSearching = false;
-    Handle<Transform> player;
+    /// As its `TankDamaged` last reported it.
+    float health = 0;
+
+    void CheckHealth(float hitPoints) { health = hitPoints; }
+    void EndSearch();
 
 private:
     void OnStart() override;

@@ -1,7 +1,7 @@
 #include "enemies/tank/proyectileController.h"
 
 #include "core/Layers.h"
-#include "enemies/vehicle/Gunnery.h"
+#include "enemies/Targets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Reflect.h"
 

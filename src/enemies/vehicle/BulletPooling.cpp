@@ -24,11 +24,15 @@ BulletPooling::Pool BulletPooling::MakePool(const Handle<Object>& original, int 
     return pool;
 }
 
-void BulletPooling::Launch(const Pool& pool, const Transform& from) {
+Handle<Object> BulletPooling::FirstIdle(const Pool& pool) {
     const auto idle = std::ranges::find_if(pool, [](const Handle<Object>& copy) { return copy && !copy->Active(); });
-    if (idle == pool.end()) return;
-    (*idle)->transform().SetPose(from.Position(), from.Rotation());
-    (*idle)->SetActive(true);
+    return idle == pool.end() ? Handle<Object>() : *idle;
+}
+
+void BulletPooling::Launch(const Handle<Object>& copy, const Transform& from) {
+    if (!copy) return;
+    copy->transform().SetPose(from.Position(), from.Rotation());
+    copy->SetActive(true);
 }
 
 }  // namespace quarry

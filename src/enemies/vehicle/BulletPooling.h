@@ -15,10 +15,15 @@ public:
     Handle<Object> explosion;
     int explosionPoolNumber = 0;
 
+    /// Each gives the first idle copy, or none.
+    Handle<Object> GetBullet() const { return FirstIdle(bulletList); }
+    Handle<Object> GetBomb() const { return FirstIdle(bombList); }
+    Handle<Object> GetExplosion() const { return FirstIdle(explosionList); }
+
     /// Each starts an idle copy at the pose of `from`. When all are in use, nothing happens.
-    void FireBullet(const Transform& from) const { Launch(bulletList, from); }
-    void DropBomb(const Transform& from) const { Launch(bombList, from); }
-    void ShowExplosion(const Transform& from) const { Launch(explosionList, from); }
+    void FireBullet(const Transform& from) const { Launch(GetBullet(), from); }
+    void DropBomb(const Transform& from) const { Launch(GetBomb(), from); }
+    void ShowExplosion(const Transform& from) const { Launch(GetExplosion(), from); }
 
     using Pool = std::vector<Handle<Object>>;
     Pool bulletList, bombList, explosionList;
@@ -27,7 +32,8 @@ private:
     void OnStart() override;
 
     Pool MakePool(const Handle<Object>& original, int size);
-    static void Launch(const Pool& pool, const Transform& from);
+    static Handle<Object> FirstIdle(const Pool& pool);
+    static void Launch(const Handle<Object>& copy, const Transform& from);
 };
 
 }  // namespace quarry

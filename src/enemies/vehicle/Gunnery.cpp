@@ -1,20 +1,7 @@
 #include "enemies/vehicle/Gunnery.h"
-
-#include "core/Layers.h"
-#include "enemies/CharacterDamage.h"
-#include "enemies/Stats.h"
-#include "player/FPSPlayer.h"
+#include "engine/scene/Behaviour.h"
 
 namespace quarry {
-
-Handle<Transform> FindPlayer() {
-    const Handle<Object> player = FindByTag(Tag::Player);
-    return player ? &player->transform() : nullptr;
-}
-
-bool IsPlayer(const std::optional<RaycastHit>& hit) {
-    return hit && hit->object().Tag() == Tag::Player;
-}
 
 std::optional<RaycastHit> Glance(Transform& eye, Vec3 target, float range, LayerMask layers) {
     constexpr float kRadiansASecond = 10;
@@ -23,10 +10,12 @@ std::optional<RaycastHit> Glance(Transform& eye, Vec3 target, float range, Layer
     return Physics::Raycast(eye.Position(), sight, range, layers);
 }
 
-void AimMuzzle(Transform& muzzle, Vec3 shooter, Vec3 target, float inaccuracy) {
+void AimMuzzle(Transform& muzzle, Vec3 shooter, Vec3 target, float inaccuracy, const Handle<Transform>& ghost) {
     const float miss = Distance(shooter, target) * std::tan(Radians(inaccuracy));
     const Vec3 side{Random().Int(-1, 2), Random().Int(-1, 2), 0};
-    muzzle.LookAt(target + side * miss);
+    const Vec3 aimPoint = target + side * miss;
+    muzzle.LookAt(aimPoint);
+    if (ghost) ghost->SetPose(aimPoint, LookRotation(shooter - aimPoint));
 }
 
 float GunDepression(Vec3 flyer, Vec3 target, float heightOffset) {
@@ -44,15 +33,6 @@ void SwivelTowards(Transform& body, Vec3 direction, float rate) {
     const float most = Degrees(rate * Time::Delta());
     const float turn = Clamp(SignedAngle(heading, Flat(direction), kUp), -most, most);
     body.SetRotation(AngleAxis(turn, kUp) * LookRotation(heading));
-}
-
-void HurtPlayer(const Object& target, int damage) {
-    if (const auto player = target.Get<FPSPlayer>()) player->ApplyDamage(damage);
-}
-
-void KillOutright(const Object& enemy) {
-    if (const auto stats = enemy.Get<Stats>()) stats->Damage(stats->MaxHealth(), kZero, kZero);
-    if (const auto character = enemy.Get<CharacterDamage>()) character->ApplyDamage(character->hitPoints, kZero, kZero);
 }
 
 }  // namespace quarry

@@ -1,8 +1,6 @@
 #include "enemies/vehicle/VehicleDamage.h"
 
-#include "core/Locator.h"
 #include "engine/reflect/Reflect.h"
-#include "level/CubePickupManager.h"
 
 namespace quarry {
 
@@ -18,10 +16,6 @@ void VehicleDamage::ApplyDamage(int damage) {
     flash_.Stop();
     onDestroyed.Raise();
     Die();
-}
-
-void BurstIntoCubes(Vec3 position, const AssetPtr<Material>& skin) {
-    if (const auto cubes = Locator::Get<CubePickupManager>()) cubes->SpawnBlocks(position, skin);
 }
 
 }  // namespace quarry

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "enemies/RedFlash.h"
-#include "engine/content/Asset.h"
 
 namespace quarry {
-
-class Material;
 
 /// A vehicle's hit points, on the object that has its colliders. They do not follow the difficulty.
 class VehicleDamage : public Behaviour {
@@ -27,8 +24,5 @@ protected:
 private:
     bool dead_ = false;
 };
-
-/// One burst of the level's cubes, coloured from `skin`. A scene without cubes gets none.
-void BurstIntoCubes(Vec3 position, const AssetPtr<Material>& skin);
 
 }  // namespace quarry

@@ -6,9 +6,4 @@ namespace quarry {
 
 REFLECT(fireParticleFX);
 
-Routine fireParticleFX::disableFX() {
-    co_await WaitForSeconds(1);
-    object().SetActive(false);
-}
-
 }  // namespace quarry

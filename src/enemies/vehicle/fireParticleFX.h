@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "level/SelfHiding.h"
 
 namespace quarry {
 
 /// Switches an effect off a second after it was switched on, ready for the next shot.
-class fireParticleFX : public Behaviour {
-    void OnEnable() override { Start(disableFX()); }
-
-    Routine disableFX();
+class fireParticleFX : public SelfHiding {
+    void OnEnable() override { Start("disableFX", HideAfter(1)); }
 };
 
 }  // namespace quarry
