@@ -33,6 +33,18 @@ void TimeFrames(benchmark::State& state, Session& session) {
         static_cast<double>(state.iterations()) / Session::kFramesPerSecond, benchmark::Counter::kIsRate);
 }
 
+/// From a fresh save to the result screen, loading and the bot's own thinking included.
+void WinQuarry(benchmark::State& state) {
+    double secondsPlayed = 0;
+    for (auto _ : state) {
+        Session session;
+        Play(session, "load Level1\nfight");
+        secondsPlayed += session.Elapsed();
+    }
+    state.counters["timesRealTime"] = benchmark::Counter(secondsPlayed, benchmark::Counter::kIsRate);
+}
+BENCHMARK(WinQuarry)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void PlayFoundry(benchmark::State& state) {
     Session session;
     OpenLevel(session, 6);
