@@ -10,9 +10,16 @@
 #include "engine/ui/Text.h"
 
 namespace quarry {
+namespace {
+
+bool InMenu() {
+    return SceneManagement::Name() == SceneName::kMenu;
+}
+
+}  // namespace
 
 REFLECT(SettingsManager::ToggleButton, CONFIGURED(left, right, onSprite, offSprite), STATE(on));
-REFLECT(SettingsManager, BASE(ClosablePopup), CONFIGURED(m_CameraMoveTouch, MyPauseCanvas, toggleButton),
+REFLECT(SettingsManager, BASE(ClosablePopup), CONFIGURED(m_CameraMoveTouch, MyPauseCanvas, rateUsButton, toggleButton),
         STATE(m_RateUsClicked), OPERATIONS(CloseButtonClicked, RateUsClicked, ToggleFPS));
 REFLECT(SensitivityPercentage, CONFIGURED(m_Slider), OPERATIONS(ChangeText));
 
@@ -25,13 +32,13 @@ void SettingsManager::ToggleButton::TurnOn(bool value) {
 void SettingsManager::OnEnable() {
     ClosablePopup::OnEnable();
     m_RateUsClicked = false;
+    if (rateUsButton) rateUsButton->SetActive(InMenu());
     if (m_CameraMoveTouch) m_CameraMoveTouch->SetActive(false);
 }
 
 void SettingsManager::OnDisable() {
     ClosablePopup::OnDisable();
-    const bool inMenu = SceneManagement::Name() == SceneName::kMenu;
-    if (inMenu && Time::Scale() == 0 && !m_RateUsClicked) Time::SetScale(1);
+    if (InMenu() && Time::Scale() == 0 && !m_RateUsClicked) Time::SetScale(1);
     if (m_CameraMoveTouch) m_CameraMoveTouch->SetActive(true);
 }
 

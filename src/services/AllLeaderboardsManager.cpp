@@ -57,6 +57,7 @@ void AllLeaderboardsManager::SetUITextReferences() {
 
 void AllLeaderboardsManager::OnEnable() {
     BackButton::AddPopup(this);
+    SetInfoText();
     UpdateCubes();
     OnLoadScores();
 }
@@ -91,9 +92,13 @@ void AllLeaderboardsManager::pageChange() {
 void AllLeaderboardsManager::SelectLevel(int level) {
     currentLevel = level;
     leaderboardID = OnlineSettings::Instance().BoardOfLevel(level);
-    info->text = fmt::format("Level {}", level);
+    SetInfoText();
     for (int i = 0; i < std::ssize(buttonSelected); ++i) buttonSelected[i]->SetOn(i + 1 == level);
     OnLoadScores();
+}
+
+void AllLeaderboardsManager::SetInfoText() {
+    info->text = fmt::format("Level {}", currentLevel);
 }
 
 void AllLeaderboardsManager::SelectSpan(TimeSpan timeSpan) {

@@ -70,6 +70,7 @@ private:
     void OnLoadScores();
     void SelectLevel(int level);
     void SelectSpan(TimeSpan timeSpan);
+    void SetInfoText();
     void UpdateCubes();
     void Trace(std::string_view text);
 };

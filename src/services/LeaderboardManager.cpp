@@ -59,7 +59,7 @@ void LeaderboardManager::Logout() {
 
 void LeaderboardManager::SaveScoreForLaterUse(int score, std::string leaderboard) {
     score_ = score;
-    scoreBoard_ = std::move(leaderboard);
+    leaderboard_ = std::move(leaderboard);
 }
 
 void LeaderboardManager::AddScore(int score, const std::string& leaderboard) {
@@ -67,9 +67,9 @@ void LeaderboardManager::AddScore(int score, const std::string& leaderboard) {
 }
 
 void LeaderboardManager::PostSavedScore() {
-    if (scoreBoard_.empty()) return;
-    Log::Info("posting {} tox LB {}", score_, scoreBoard_);
-    GameServices::Get().ReportScore(scoreBoard_, score_, Callback<bool>(this, &LeaderboardManager::OnPosted));
+    if (leaderboard_.empty()) return;
+    Log::Info("posting {} tox LB {}", score_, leaderboard_);
+    GameServices::Get().ReportScore(leaderboard_, score_, Callback<bool>(this, &LeaderboardManager::OnPosted));
 }
 
 void LeaderboardManager::OnPosted(bool success) {

@@ -56,7 +56,7 @@ private:
 
     int score_ = 0;
     /// Empty while no score is kept.
-    std::string scoreBoard_;
+    std::string leaderboard_;
 };
 
 }  // namespace quarry

@@ -64,7 +64,7 @@ void RateUsManager::LoadStars() {
 }
 
 void RateUsManager::SetStars(int starIndex) {
-    starIndex_ = starIndex;
+    indexHolder_ = starIndex;
     for (int i = 0; i < std::ssize(m_Stars); ++i) Data::SetBool(StoredKey::RatingStar(i), i <= starIndex);
     Data::SetBool(StoredKey::kDontAskForRating, true);
     LoadStars();
@@ -78,9 +78,9 @@ void RateUsManager::SetStars(int starIndex) {
 void RateUsManager::ShowAnswer() {
     constexpr int kFaceOfRating[] = {2, 0, 0, 1, 1};
     constexpr int kTextOfRating[] = {0, 1, 1, 2, 3};
-    m_Face->sprite = m_Faces.at(kFaceOfRating[starIndex_]);
-    message->text = messageText.at(kTextOfRating[starIndex_]);
-    if (starIndex_ >= kFirstGoodRating) message->text += "\n\n" + messageText.back();
+    m_Face->sprite = m_Faces.at(kFaceOfRating[indexHolder_]);
+    message->text = messageText.at(kTextOfRating[indexHolder_]);
+    if (indexHolder_ >= kFirstGoodRating) message->text += "\n\n" + messageText.back();
 }
 
 Routine RateUsManager::StartEmailAutomation() {
@@ -89,7 +89,7 @@ Routine RateUsManager::StartEmailAutomation() {
 }
 
 void RateUsManager::ConfirmEmail() {
-    if (starIndex_ >= kFirstGoodRating) {
+    if (indexHolder_ >= kFirstGoodRating) {
         Links::Open(OnlineSettings::Instance().StorePage(Application::Identifier()));
     } else {
         SendBadEmail();

@@ -58,7 +58,7 @@ private:
     void ShowAnswer();
     Routine StartEmailAutomation();
 
-    int starIndex_ = 0;
+    int indexHolder_ = 0;
     Event<> onEnable_;
     Event<> onDisable_;
 };

@@ -6,6 +6,7 @@
 #include "core/UIManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/ResultScreenController.h"
 #include "services/Agreement.h"
 #include "services/AllLeaderboardsManager.h"
 #include "services/GPSChecker.h"
@@ -133,12 +134,21 @@ TEST_F(LeaderboardsTest, ASignInPostsNothingUnlessAScoreWasKept) {
 }
 
 TEST_F(LeaderboardsTest, DecliningAtALevelsEndStoresNothingAndCarriesOn) {
-    Open("ResultPanel");
-    GPSChecker::Instance()->GPSCheckSource(GPSChecker::Source::LevelEnd);
+    OpenObjects(R"(
+Kit: {base: level/kit}
+Player start: {base: player/player}
+Enemies: {EnemyManager: {}}
+Screen: {Canvas: {}, children: [{base: online/result-panel}]}
+)",
+                "Level2Won");
+    Seconds(0.5f);
+    Named("Screen").GetInChildren<GPSChecker>()->GPSCheckSource(GPSChecker::Source::LevelEnd);
+    Time::SetScale(0);
     Tap("Decline");
+    Seconds(0.15f);
     EXPECT_FALSE(Shown("Game services"));
     EXPECT_FALSE(Agreement::Given());
-    EXPECT_EQ(Logged("Closing window"), 1);
+    EXPECT_TRUE(FindFirst<ResultScreenController>());
 }
 
 TEST_F(LeaderboardsTest, ARefreshSignsInAndItsResultGoesToTheLatestReceiver) {

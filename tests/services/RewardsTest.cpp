@@ -167,6 +167,8 @@ TEST_F(RateUsTest, ThreeStarsLeadToAMailAndTheQuestionIsNotAskedAgain) {
     EXPECT_TRUE(ReachesTheMap());
 
     Restart();
+    Tap("Settings button");
+    Seconds(0.3f);
     Tap("Rate button");
     const auto& popup = Named<RateUsManager>("Rate us");
     EXPECT_TRUE(popup.Running());
