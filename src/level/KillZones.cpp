@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
+#include "level/PointSystemManager.h"
 #include "level/SaveLifeScript.h"
 #include "level/UISaveMe.h"
 #include "player/FPSPlayer.h"
@@ -12,10 +13,10 @@
 namespace quarry {
 namespace {
 
-/// Returns whether it was the player.
+/// Returns whether it did: only to the player, and not under the result screen.
 bool OfferReviveAfterFall(const Collider& fallen) {
     const auto ui = UIManager::Instance();
-    if (fallen.object().Tag() != Tag::Player || !ui) return false;
+    if (fallen.object().Tag() != Tag::Player || !ui || PointSystemManager::LevelHasEnded()) return false;
     ui->m_SaveLifeButton->FallingDown();
     ui->saveMe->object().SetActive(true);
     return true;

@@ -2,6 +2,7 @@
 #include "core/UIManager.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Text.h"
+#include "level/PointSystemManager.h"
 #include "level/PowerUp.h"
 #include "player/BloodController.h"
 #include "player/CameraKick.h"
@@ -37,7 +38,7 @@ void FPSPlayer::StartVitals() {
 }
 
 void FPSPlayer::ApplyDamage(int damage) {
-    if (invencibilityActive) return;
+    if (invencibilityActive || PointSystemManager::LevelHasEnded()) return;
     if (managerUI_ && hitPoints <= static_cast<float>(damage)) managerUI_->OpenRevivePopup();
     if (!Alive()) return;
 

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/CubePickupManager.h"
 #include "level/DynamicDifficultyManager.h"
+#include "level/ExplosiveObject.h"
 #include "level/PointSystemManager.h"
 #include "weapons/Pickups.h"
 
@@ -196,8 +197,7 @@ TEST_F(FootEnemies, ASpiderBotLosesAFarPlayerAndSparesOneWhoHasWon) {
     MovePlayer({0, 0, 2});
     ASSERT_TRUE(reaches(Attack));
     Seconds(2);
-    EXPECT_EQ(DamageTaken(), 0);
-    EXPECT_EQ(EnemiesLeft(), 1);
+    EXPECT_FALSE(Named<ExplosiveObject>("Foe").detonated);
 }
 
 TEST_F(FootEnemies, ASoldierShootsAHeadThatLeansOutOfCover) {
