@@ -27,7 +27,7 @@ void Load(Session& session, Arguments& arguments) {
     const std::string scene = arguments.Text();
     if (auto yaml = ReadExtraLevel(scene)) {
         const SceneLoad load = Scenes::LoadTextInBackground(scene, std::move(*yaml));
-        while (!load->done) session.Frames(1);
+        while (!load->done && !session.HasQuit()) session.Frames(1);
         return session.Frames(1);
     }
     Scenes::Load(scene);

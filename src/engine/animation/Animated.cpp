@@ -34,13 +34,12 @@ private:
 namespace {
 
 /// On the object or below it, or failing that above it.
-Handle<Component> NearestOfClass(const Transform& from, std::string_view className) {
-    const ClassInfo& type = *FindClass(className);
+Handle<Component> NearestOfClass(const Transform& from, const ClassInfo& type) {
     for (const Handle<Component>& below : from.object().GetAllInChildren<Component>(Include::Inactive)) {
         if (below->Class().IsA(type)) return below;
     }
     for (Handle<Transform> above = from.Parent(); above; above = above->Parent()) {
-        if (const Handle<Component> found = above->object().Get(className)) return found;
+        if (const Handle<Component> found = above->object().Get(type.name)) return found;
     }
     return {};
 }
@@ -107,12 +106,12 @@ void Animated::Raise(const AnimationClip::Cue& cue) {
 }
 
 std::vector<Handle<Entity>> Animated::Receivers(const AnimationClip::Cue& cue) const {
-    if (cue.component.empty()) return {object().Components().begin(), object().Components().end()};
+    if (!cue.type) return {object().Components().begin(), object().Components().end()};
 
-    const Handle<Transform> target = cue.target.empty() ? transform() : NearestNamed(transform(), cue.target);
+    const Handle<Transform> target = cue.objectName.empty() ? transform() : NearestNamed(transform(), cue.objectName);
     if (!target) return {};
-    if (cue.component == "Object") return {target->object()};
-    return {NearestOfClass(*target, cue.component)};
+    if (cue.type == &target->object().Class()) return {target->object()};
+    return {NearestOfClass(*target, *cue.type)};
 }
 
 }  // namespace quarry

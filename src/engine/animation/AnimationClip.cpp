@@ -118,23 +118,6 @@ private:
     Ease ease_;
 };
 
-/// "Operation", "Class.Operation" or "Class@Name.Operation", and then its arguments.
-AnimationClip::Cue ReadCue(float time, const Node& call) {
-    std::vector<std::string> words = SplitWords(call.Text());
-    if (words.empty()) call.Fail("an event needs an operation");
-
-    AnimationClip::Cue cue{.time = time, .operation = words.front(), .where = call};
-    cue.arguments.assign(words.begin() + 1, words.end());
-    if (const std::size_t dot = words.front().rfind('.'); dot != std::string::npos) {
-        const auto [component, target] = Cut(words.front().substr(0, dot), '@');
-        if (component != "Object" && !FindClass(component)) call.Fail(fmt::format("unknown class '{}'", component));
-        cue.component = component;
-        cue.target = Unquote(target);
-        cue.operation = words.front().substr(dot + 1);
-    }
-    return cue;
-}
-
 AnimationClip::Travel ReadTravel(const Node& node, float length) {
     node.AllowOnly({"x", "y", "z", "turn"});
     const auto curve = [&](std::string_view key) {
@@ -156,7 +139,8 @@ void AnimationClip::Load(const Node& node) {
     }
 
     for (const auto& [time, calls] : node["events"].Entries()) {
-        for (const Node& call : OneOrMany(calls)) events.push_back(ReadCue(RealOr(time, 0, 0, length), call));
+        for (const Node& call : OneOrMany(calls))
+            events.push_back({CallText::FromNode(call), RealOr(time, 0, 0, length), call});
     }
     std::ranges::stable_sort(events, {}, &Cue::time);
 

@@ -7,6 +7,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/content/Asset.h"
 #include "engine/content/Node.h"
+#include "engine/reflect/CallText.h"
 
 namespace quarry {
 
@@ -45,13 +46,9 @@ struct AnimationClip : Asset {
         Node where;
     };
 
-    struct Cue {
+    /// A call that names no class goes to every component of the animated object that has the operation.
+    struct Cue : CallText {
         float time;
-        /// Both may be empty: then every component of the animated object that has the operation is called.
-        std::string component;
-        std::string target;
-        std::string operation;
-        std::vector<std::string> arguments;
         Node where;
     };
 

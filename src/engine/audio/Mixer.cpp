@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/RunningComponents.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -17,12 +18,8 @@ constexpr float kFastestFlight = 100;
 constexpr float kHeadRadius = 1;
 
 const Transform* FindEars() {
-    const Transform* ears = nullptr;
-    SearchClass(ClassOf(typeid(AudioListener)), [&](Component& listener) {
-        if (listener.Running()) ears = &listener.transform();
-        return false;
-    });
-    return ears;
+    const std::vector<AudioListener*> listeners = RunningComponents<AudioListener>();
+    return listeners.empty() ? nullptr : &listeners.back()->transform();
 }
 
 float Rolloff(const SoundPlacement& placement, float distance) {

@@ -159,7 +159,7 @@ float LastSound(const SoundRecipe& recipe) {
 SoundRecipe SoundRecipe::FromNode(const Node& node) {
     SoundRecipe recipe;
     recipe.peak = RealOr(node["volume"], recipe.peak, 0, 1);
-    recipe.loop = node["loop"] && node["loop"].Flag();
+    recipe.loop = FlagOr(node["loop"], false);
     if (const Node& echo = node["echo"]) {
         echo.AllowOnly({"delay", "feedback"});
         recipe.echoDelay = RealOr(echo.Require("delay"), 0, kShortest, 2);

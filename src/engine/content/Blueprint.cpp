@@ -32,6 +32,12 @@ int CountObjects(const Blueprint& blueprint) {
     return count;
 }
 
+/// Only a `name` that was written is inherited, so the template's own is filled in as late as can be.
+Blueprint NamedAfterTemplate(Blueprint object) {
+    if (object.name.empty()) object.name = object.templateName.substr(object.templateName.rfind('/') + 1);
+    return object;
+}
+
 void OverrideComponent(Blueprint& object, const Node::Entry& entry) {
     const auto same =
         std::ranges::find(object.components, entry.key.Text(), [](const auto& c) { return c.key.Text(); });
@@ -84,7 +90,6 @@ private:
     Blueprint Template(const Node& document, const std::string& name) {
         Blueprint object = Object(document);
         object.templateName = name;
-        if (object.name.empty()) object.name = name.substr(name.rfind('/') + 1);
         return object;
     }
 
@@ -121,7 +126,7 @@ private:
 
     void OverrideChildren(Blueprint& parent, const Node& children) {
         if (children.IsList()) {
-            for (const Node& child : children.Items()) parent.children.push_back(Object(child));
+            for (const Node& child : children.Items()) parent.children.push_back(NamedAfterTemplate(Object(child)));
         } else {
             for (const Node::Entry& entry : children.Entries()) OverrideChild(parent, entry.key.Text(), entry);
         }
@@ -158,7 +163,7 @@ private:
 BlueprintLibrary::BlueprintLibrary() : folders_(Run::Get<ContentFolders>()) {}
 
 BlueprintLibrary::Shared BlueprintLibrary::Template(const Node& name) {
-    return Expansion(*this).Named(kTemplates, name);
+    return std::make_shared<Blueprint>(NamedAfterTemplate(*Expansion(*this).Named(kTemplates, name)));
 }
 
 BlueprintLibrary::Shared BlueprintLibrary::Scene(const std::string& name) {

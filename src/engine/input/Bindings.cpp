@@ -2,23 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/content/Node.h"
+#include "engine/content/Optional.h"
+#include "engine/reflect/Reflect.h"
 
 namespace quarry {
-namespace {
 
-/// `names` lists the members of `Enum` in order.
-template <class Enum>
-std::optional<Enum> ReadChoice(const Node& node, std::initializer_list<std::string_view> names) {
-    if (!node) return std::nullopt;
-    const auto found = std::ranges::find(names, node.Text());
-    if (found == names.end()) node.Fail(fmt::format("'{}' is none of {}", node.Text(), fmt::join(names, ", ")));
-    return static_cast<Enum>(found - names.begin());
-}
-
-}  // namespace
+REFLECT_ENUM(PadAxis, LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger);
+REFLECT_ENUM(MouseAxis, X, Y, Wheel);
 
 std::vector<Key> ReadKeys(const Node& list) {
     std::vector<Key> keys;
@@ -33,16 +24,15 @@ std::vector<Key> ReadKeys(const Node& list) {
 
 AxisBinding ReadAxisBinding(const Node& node) {
     node.AllowOnly({"negative", "positive", "easing", "pad", "deadZone", "mouse", "scale"});
-    AxisBinding binding{
+    return {
         .negative = ReadKeys(node["negative"]),
         .positive = ReadKeys(node["positive"]),
-        .pad = ReadChoice<PadAxis>(node["pad"], {"LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger"}),
-        .mouse = ReadChoice<MouseAxis>(node["mouse"], {"X", "Y", "Wheel"}),
+        .easing = RealOr(node["easing"], 0),
+        .pad = OptionalEnum<PadAxis>(node["pad"]),
+        .deadZone = RealOr(node["deadZone"], 0),
+        .mouse = OptionalEnum<MouseAxis>(node["mouse"]),
+        .scale = RealOr(node["scale"], 1),
     };
-    if (const Node& easing = node["easing"]) binding.easing = easing.Real();
-    if (const Node& deadZone = node["deadZone"]) binding.deadZone = deadZone.Real();
-    if (const Node& scale = node["scale"]) binding.scale = scale.Real();
-    return binding;
 }
 
 }  // namespace quarry

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/MouseCapture.h"
+#include "engine/scene/RunningComponents.h"
 #include "engine/scene/Time.h"
 
 namespace quarry::Input {
@@ -75,11 +76,7 @@ float Wheel() {
 
 bool MouseCaptured() {
     const Run& run = Run::Current();
-    if (run.Options().touch || !run.HasFocus() || Time::Scale() <= 0) return false;
-
-    bool wanted = false;
-    SearchClass(ClassOf(typeid(MouseCapture)), [&](Component& area) { return wanted = area.Running(); });
-    return wanted;
+    return !run.Options().touch && run.HasFocus() && Time::Scale() > 0 && !RunningComponents<MouseCapture>().empty();
 }
 
 }  // namespace quarry::Input

@@ -25,15 +25,21 @@ void Navigation::Release(const WalkableMesh* mesh) {
 
 void Navigation::OnStage(Stage stage) {
     if (stage != Stage::Navigate || !mesh_) return;
-    std::vector<NavMeshAgent*> walkers;
+
+    std::vector<NavMeshAgent*> walkers = agents_;
+    std::erase_if(walkers, [](NavMeshAgent* agent) { return !agent->FollowTransform(); });
+    const std::vector<Vec3> shoves = Shoves(walkers);
+    for (std::size_t i = 0; i < walkers.size(); ++i) walkers[i]->Advance(Time::Delta(), shoves[i]);
+}
+
+std::vector<Vec3> Navigation::Shoves(const std::vector<NavMeshAgent*>& walkers) {
     std::vector<Vec3> places;
     float widest = 0;
-    for (NavMeshAgent* agent : agents_) {
-        if (!agent->FollowTransform()) continue;
-        walkers.push_back(agent);
-        places.push_back(Flat(agent->placedAt_));
-        widest = std::max(widest, agent->radius);
+    for (const NavMeshAgent* walker : walkers) {
+        places.push_back(Flat(walker->placedAt_));
+        widest = std::max(widest, walker->radius);
     }
+
     std::vector<Vec3> shoves(walkers.size());
     for (std::size_t i = 0; i < walkers.size(); ++i) {
         // Most pairs of a crowd are far apart, and this rules them out cheaply.
@@ -42,7 +48,7 @@ void Navigation::OnStage(Stage stage) {
             if (SqrLength(places[j] - places[i]) < reach * reach) shoves[i] += GiveWay(*walkers[i], *walkers[j]);
         }
     }
-    for (std::size_t i = 0; i < walkers.size(); ++i) walkers[i]->Advance(Time::Delta(), shoves[i]);
+    return shoves;
 }
 
 float Navigation::LookAhead(const NavMeshAgent& agent) {

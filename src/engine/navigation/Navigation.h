@@ -29,6 +29,8 @@ public:
     void OnStage(Stage stage) override;
 
 private:
+    /// For each of them, the velocity with which it makes way for all the others.
+    static std::vector<Vec3> Shoves(const std::vector<NavMeshAgent*>& walkers);
     /// The velocity with which `agent` makes way for `other`.
     static Vec3 GiveWay(const NavMeshAgent& agent, const NavMeshAgent& other);
     /// How far beyond touching an agent notices another.

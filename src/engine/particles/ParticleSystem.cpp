@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Run.h"
+#include "engine/scene/RunningComponents.h"
 
 namespace quarry {
 
@@ -21,9 +22,7 @@ class ParticleStage : public System {
 public:
     void OnStage(Stage stage) override {
         if (stage != Stage::Particles) return;
-        for (const Handle<ParticleSystem>& system : FindAll<ParticleSystem>()) {
-            if (system->Running()) system->PlayFrame();
-        }
+        for (ParticleSystem* system : RunningComponents<ParticleSystem>()) system->PlayFrame();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include <glm/common.hpp>
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Mesh.h"
@@ -7,10 +8,6 @@
 
 namespace quarry {
 namespace {
-
-Vec3 Abs(Vec3 v) {
-    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
-}
 
 void Note(Solid& solid, Solid::Change change) {
     if (solid.enabled) PhysicsWorld::Current().Note(solid, change);
@@ -48,7 +45,7 @@ Bounds Collider::WorldBounds() const {
     const Affine toWorld = form.ToWorld(transform().Position(), transform().Rotation());
     if (form.kind != Form::Kind::Capsule) return toWorld.Around(form.LocalBounds());
     const float radius = std::min({form.halfSize.x, form.halfSize.y, form.halfSize.z});
-    return Bounds::Around(toWorld.origin, 2.f * (Abs(toWorld.Vector(form.halfSize - radius)) + radius));
+    return Bounds::Around(toWorld.origin, 2.f * (glm::abs(toWorld.Vector(form.halfSize - radius)) + radius));
 }
 
 Handle<Rigidbody> Collider::AttachedBody() const {
@@ -79,18 +76,18 @@ void Collider::OnRearranged() {
 
 Form BoxCollider::ScaledForm() const {
     const Vec3 scale = transform().WorldScale();
-    return {Form::Kind::Box, Center() * scale, Abs(size_ * scale) / 2.f};
+    return {Form::Kind::Box, Center() * scale, glm::abs(size_ * scale) / 2.f};
 }
 
 Form SphereCollider::ScaledForm() const {
     const Vec3 scale = transform().WorldScale();
-    const Vec3 radii = Abs(radius_ * scale);
+    const Vec3 radii = glm::abs(radius_ * scale);
     return {Form::Kind::Capsule, Center() * scale, Vec3(std::max({radii.x, radii.y, radii.z}))};
 }
 
 Form CapsuleCollider::ScaledForm() const {
     const Vec3 scale = transform().WorldScale();
-    const Vec3 radii = Abs(radius_ * scale);
+    const Vec3 radii = glm::abs(radius_ * scale);
     Vec3 halfSize(std::max(radii[(direction_ + 1) % 3], radii[(direction_ + 2) % 3]));
     halfSize[direction_] = std::max(std::abs(height_ * scale[direction_]) / 2, halfSize[direction_]);
     return {Form::Kind::Capsule, Center() * scale, halfSize};

@@ -1,5 +1,6 @@
 #include "engine/physics/Gravity.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
 #include "engine/physics/Physics.h"
 
@@ -15,6 +16,7 @@ Vec3 Gravity() {
 }
 
 void SetGravity(Vec3 gravity) {
+    if (!IsFinite(gravity)) return Log::Error("Gravity must be finite");
     *pull = gravity;
 }
 

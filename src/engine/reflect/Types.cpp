@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/base/TypeName.h"
 #include "engine/reflect/ByName.h"
+#include "engine/reflect/CallText.h"
 #include "engine/reflect/RecordClass.h"
 #include "engine/reflect/TypeOf.h"
 
@@ -204,33 +205,22 @@ private:
     mutable const ClassInfo* class_ = nullptr;
 };
 
-/// Reads `Class.Operation arguments` or `Class@Name.Operation arguments`.
 BoundCall LoadCall(const Node& node, const Linker& linker) {
-    const std::vector<std::string> words = SplitWords(node.Text());
-    const std::size_t dot = words.empty() ? std::string::npos : words[0].rfind('.');
-    if (dot == std::string::npos) node.Fail("expected Class.Operation");
+    const auto [type, objectName, operation, words] = CallText::FromNode(node);
+    if (!type) node.Fail("expected Class.Operation");
 
-    const std::string receiver = words[0].substr(0, dot);
-    const std::size_t at = receiver.find('@');
-    const ClassInfo* type = FindClass(receiver.substr(0, at));
-    if (!type) node.Fail(fmt::format("there is no class \"{}\"", receiver.substr(0, at)));
-
-    const auto fits = [&](Entity& entity) { return entity.Class().IsA(*type); };
+    const auto fits = [type = type](Entity& entity) { return entity.Class().IsA(*type); };
     Entity* target =
-        at == std::string::npos
-            ? linker.Nearest(fits)
-            : &linker.Resolve(Node::Scalar(std::string(Unquote(receiver.substr(at + 1))), node), fits, type->name);
+        objectName.empty() ? linker.Nearest(fits) : &linker.Resolve(Node::Scalar(objectName, node), fits, type->name);
     if (!target) node.Fail(fmt::format("there is no {} to call", type->name));
 
-    BoundCall call{target, words[0].substr(dot + 1)};
+    // Without arguments of its own it may yet suit those of the event.
+    if (words.empty() && HasOperation(target->Class(), operation)) return {target, operation};
     try {
-        if (words.size() > 1 || !HasOperation(target->Class(), call.operation)) {
-            call.arguments = ParseArguments(target->Class(), call.operation, std::span(words).subspan(1));
-        }
+        return {target, operation, ParseArguments(target->Class(), operation, words)};
     } catch (const std::runtime_error& failure) {
         node.Fail(failure.what());
     }
-    return call;
 }
 
 class CallsType final : public Type {

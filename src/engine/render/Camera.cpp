@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
 #include "engine/reflect/Reflect.h"
-#include "engine/render/RunningComponents.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/RunningComponents.h"
 
 namespace quarry {
 

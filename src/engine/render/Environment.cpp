@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
-#include "engine/render/RunningComponents.h"
+#include "engine/scene/RunningComponents.h"
 
 namespace quarry {
 

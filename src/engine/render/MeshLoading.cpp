@@ -1,4 +1,5 @@
 #include "engine/content/Node.h"
+#include "engine/content/Optional.h"
 #include "engine/math/Random.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Picture.h"
@@ -24,13 +25,48 @@ const AssetPtr<Picture>& Blank() {
     return blank;
 }
 
-float RealOr(const Node& node, float fallback) {
-    return node ? node.Real() : fallback;
-}
-
 Vec3 TurnOf(const Node& node) {
     return node["turn"] ? node["turn"].AsVec3() : kZero;
 }
+
+/// A picture given depth: each run of one colour in a row is one box.
+struct Extrusion {
+    const Picture& picture;
+    float unit;
+    /// These three are in pixels.
+    Vec2 pivot;
+    float usualDepth;
+    std::vector<std::pair<Color32, float>> depths;
+
+    void AddTo(MeshBuilder& builder) const {
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int from = 0, to = 0; from < picture.Width(); from = to) {
+                while (to < picture.Width() && picture.Pixel(to, y) == picture.Pixel(from, y)) ++to;
+                AddRun(builder, from, to, y);
+            }
+        }
+    }
+
+    void AddRun(MeshBuilder& builder, int from, int to, int y) const {
+        const float depth = DepthAt(from, y);
+        if (depth <= 0) return;
+
+        const Vec3 center(Vec2((from + to) / 2.f, y + 0.5f) - pivot, 0);
+        const MeshBuilder::Box box{center * unit, Vec3(to - from, 1, depth) * unit};
+        for (const BoxFace& face : kBoxFaces) {
+            bool exposed = face.normal.z != 0;
+            for (int x = from; x < to; ++x) exposed |= DepthAt(x + int(face.normal.x), y + int(face.normal.y)) < depth;
+            if (exposed) builder.AddFace(box, face, {ToColor(picture.Pixel(from, y)), Blank()});
+        }
+    }
+
+    float DepthAt(int x, int y) const {
+        const Color32 pixel = picture.Pixel(x, y);
+        if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height() || pixel.a == 0) return 0;
+        const auto own = std::ranges::find(depths, pixel, &std::pair<Color32, float>::first);
+        return own == depths.end() ? usualDepth : own->second;
+    }
+};
 
 class ModelReader {
 public:
@@ -39,7 +75,7 @@ public:
 
     void Read(Mesh& mesh) {
         for (const Node& box : model_["boxes"].Items()) ReadBox(box);
-        if (model_["extrude"]) Extrude(*PictureOf(model_["extrude"]));
+        if (model_["extrude"]) ExtrusionOf(*PictureOf(model_["extrude"])).AddTo(builder_);
         builder_.Build(mesh, Euler(TurnOf(model_)));
     }
 
@@ -63,7 +99,7 @@ private:
         const auto vector = [&](int at) { return Vec3(items[at].Real(), items[at + 1].Real(), items[at + 2].Real()); };
         const Vec3 center = vector(0) * unit_, size = vector(3) * unit_, turn = TurnOf(options);
         const Node color = count == 7 ? items[6] : Node();
-        const bool mirror = options["mirror"] && options["mirror"].Flag();
+        const bool mirror = FlagOr(options["mirror"], false);
         for (const BoxFace& face : kBoxFaces) {
             const MeshBuilder::Finish finish = FinishOf(face, color, options);
             builder_.AddFace({center, size, Euler(turn)}, face, finish);
@@ -91,38 +127,14 @@ private:
         return finish;
     }
 
-    void Extrude(const Picture& picture) {
-        std::vector<std::pair<Color32, float>> depths;
+    Extrusion ExtrusionOf(const Picture& picture) const {
+        const Vec2 middle = Vec2(picture.Width(), picture.Height()) / 2.f;
+        Extrusion extrusion{picture, unit_, model_["pivot"] ? model_["pivot"].AsVec2() : middle,
+                            RealOr(model_["depth"], 1)};
         for (const auto& [color, depth] : model_["depths"].Entries()) {
-            depths.emplace_back(ToColor32(ColorOf(color)), depth.Real());
+            extrusion.depths.emplace_back(ToColor32(ColorOf(color)), depth.Real());
         }
-        const float usualDepth = RealOr(model_["depth"], 1);
-        const auto depthAt = [&](int x, int y) {
-            const Color32 pixel = picture.Pixel(x, y);
-            if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height() || pixel.a == 0) return 0.f;
-            const auto own = std::ranges::find(depths, pixel, &std::pair<Color32, float>::first);
-            return own == depths.end() ? usualDepth : own->second;
-        };
-        const Vec2 pivot = model_["pivot"] ? model_["pivot"].AsVec2() : Vec2(picture.Width(), picture.Height()) / 2.f;
-
-        for (int y = 0; y < picture.Height(); ++y) {
-            // Each run of one colour in a row is one box.
-            for (int from = 0, to = 0; from < picture.Width(); from = to) {
-                while (to < picture.Width() && picture.Pixel(to, y) == picture.Pixel(from, y)) ++to;
-                const float depth = depthAt(from, y);
-                if (depth <= 0) continue;
-
-                const Vec3 center(Vec2((from + to) / 2.f, y + 0.5f) - pivot, 0);
-                const MeshBuilder::Box box{center * unit_, Vec3(to - from, 1, depth) * unit_};
-                for (const BoxFace& face : kBoxFaces) {
-                    bool exposed = face.normal.z != 0;
-                    for (int x = from; x < to; ++x) {
-                        exposed |= depthAt(x + int(face.normal.x), y + int(face.normal.y)) < depth;
-                    }
-                    if (exposed) builder_.AddFace(box, face, {ToColor(picture.Pixel(from, y)), Blank()});
-                }
-            }
-        }
+        return extrusion;
     }
 
     const Node& model_;

@@ -37,9 +37,6 @@ public:
     static Overlay Paint();
 
     void Add(Quad quad) { quads_.push_back(std::move(quad)); }
-    /// An upright quad that shows the part `uv` of its picture.
-    void Add(Rect area, Color color, AssetPtr<Picture> picture = {}, Rect uv = {0, 0, 1, 1},
-             std::optional<Rect> clip = {});
 
     const std::vector<Quad>& Quads() const { return quads_; }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/content/Node.h"
+#include "engine/content/Optional.h"
 #include "engine/render/Revision.h"
 
 namespace quarry {
@@ -72,10 +73,10 @@ Picture::Picture(int width, int height, std::vector<Color32> pixels)
 void Picture::Load(const Node& node) {
     node.AllowOnly({"palette", "rows", "mirror", "border", "smooth", "grey"});
     std::map<char, Color32> palette = ReadPalette(node["palette"]);
-    if (node["grey"] && node["grey"].Flag()) {
+    if (FlagOr(node["grey"], false)) {
         for (auto& [key, color] : palette) color = Greyed(color);
     }
-    const std::vector<std::string> rows = ReadRows(node.Require("rows"), node["mirror"] && node["mirror"].Flag());
+    const std::vector<std::string> rows = ReadRows(node.Require("rows"), FlagOr(node["mirror"], false));
 
     pixels_.clear();
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
@@ -88,7 +89,7 @@ void Picture::Load(const Node& node) {
     width_ = static_cast<int>(rows.front().size());
     height_ = static_cast<int>(rows.size());
     border = ReadBorder(node["border"]);
-    smooth = node["smooth"] && node["smooth"].Flag();
+    smooth = FlagOr(node["smooth"], false);
     revision_ = NextRevision();
 }
 

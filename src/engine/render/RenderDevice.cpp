@@ -5,12 +5,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/RunningComponents.h"
 #include "engine/render/device/Batcher.h"
 #include "engine/render/device/Gpu.h"
 #include "engine/render/device/Scenery.h"
 #include "engine/render/device/Sky.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/RunningComponents.h"
 #include "engine/scene/Time.h"
 
 namespace quarry {

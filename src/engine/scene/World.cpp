@@ -76,11 +76,13 @@ void World::RemoveScene(Scene& scene) {
 
 void World::OpenScene(Scene& scene, bool replaceOthers) {
     if (replaceOthers) {
-        // The active scene goes last: it takes in whatever the others create as they go.
-        for (auto next = scenes_.begin(); next != scenes_.end();) {
-            Scene& other = *next++;
-            if (other.open && &other != active_) RemoveScene(other);
+        // Listed beforehand, because a load that is requested as they go removes the scenes that are not open yet.
+        std::vector<Scene*> others;
+        for (Scene& other : scenes_) {
+            if (other.open && &other != active_) others.push_back(&other);
         }
+        for (Scene* other : others) RemoveScene(*other);
+        // The active scene goes last: it takes in whatever the others create as they go.
         RemoveScene(*active_);
         active_ = &scene;
         Clock::Current().sceneOpened = Clock::Current().game;

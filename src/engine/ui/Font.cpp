@@ -2,9 +2,8 @@
 
 #include <stb_truetype.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include "engine/storage/Files.h"
 
 namespace quarry {
 
@@ -14,10 +13,8 @@ const Font& Font::Get(bool bold) {
     return bold ? boldFont : regularFont;
 }
 
-Font::Font(const std::string& file) : info_(std::make_unique<stbtt_fontinfo>()) {
-    std::ostringstream read;
-    read << std::ifstream(file, std::ios::binary).rdbuf();
-    bytes_ = std::move(read).str();
+Font::Font(const std::string& file)
+    : bytes_(ReadWholeFile(file).value_or("")), info_(std::make_unique<stbtt_fontinfo>()) {
     if (bytes_.empty() || !stbtt_InitFont(info_.get(), reinterpret_cast<const unsigned char*>(bytes_.data()), 0)) {
         throw std::runtime_error("cannot read " + file + ": install the package fonts-play");
     }

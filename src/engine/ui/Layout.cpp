@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include "engine/scene/Application.h"
+#include "engine/scene/RunningComponents.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -152,11 +153,9 @@ void Walk(Object& element, const Placement& place, Purpose purpose, Visitor visi
 }  // namespace
 
 void ForEachElement(Purpose purpose, Visitor visit) {
-    auto canvases = FindAll<Canvas>();
-    std::ranges::stable_sort(canvases, {}, [](const Handle<Canvas>& canvas) { return canvas->sortOrder; });
-    for (const auto& canvas : canvases) {
-        if (canvas->Running()) Walk(canvas->object(), WholeScreen(canvas->object()), purpose, visit);
-    }
+    std::vector<Canvas*> canvases = RunningComponents<Canvas>();
+    std::ranges::stable_sort(canvases, {}, &Canvas::sortOrder);
+    for (const Canvas* canvas : canvases) Walk(canvas->object(), WholeScreen(canvas->object()), purpose, visit);
 }
 
 Placement Of(const Object& element) {

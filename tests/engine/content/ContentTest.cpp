@@ -68,8 +68,8 @@ heavy:
 )");
     OpenObjects("- {base: kit/heavy, position: [4, 0, 0]}");
 
-    ASSERT_EQ(Named("plain").GetAll<Gadget>().size(), 1u);
-    const Gadget& gadget = Named<Gadget>("plain");
+    ASSERT_EQ(Named("heavy").GetAll<Gadget>().size(), 1u);
+    const Gadget& gadget = Named<Gadget>("heavy");
     EXPECT_EQ(gadget.object().TemplateName(), "kit/heavy");
     EXPECT_EQ(gadget.tuning.damage, 9);
     EXPECT_EQ(gadget.tuning.rate, 2);
@@ -81,6 +81,13 @@ heavy:
     EXPECT_THAT(gadget.mount->LocalScale(), Near(2.f * kOne));
     EXPECT_EQ(gadget.mount->object().Layer(), 2);
     EXPECT_EQ(gadget.mount->Parent()->ChildCount(), 1);
+}
+
+TEST_F(ContentFiles, OnlyAWrittenNameIsInherited) {
+    WriteContent("templates/kit.yaml", "{a: {}, b: {base: kit/a}, c: {base: kit/a, name: Cog}, d: {base: kit/c}}");
+    Game();
+    EXPECT_EQ(LoadTemplate("kit/b")->Name(), "b");
+    EXPECT_EQ(LoadTemplate("kit/d")->Name(), "Cog");
 }
 
 TEST_F(ContentFiles, ReferencesAndCallsFindTheNearest) {

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Gravity.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Mesh.h"
@@ -161,8 +162,9 @@ TEST_F(PhysicsTest, BadNumbersAreRefused) {
     BodyOf("Crate").AddForce(bad);
     BodyOf("Crate").SetVelocity(bad);
     BodyOf("Crate").SetMass(0);
+    Physics::SetGravity(bad);
     EXPECT_FALSE(Physics::Raycast(bad, kDown));
-    EXPECT_THAT(TakeErrors(), SizeIs(4));
+    EXPECT_THAT(TakeErrors(), SizeIs(5));
     Seconds(1);
     EXPECT_THAT(PositionOf("Crate"), Near({0, 0.5f, 0}, 0.01f));
 

@@ -10,6 +10,7 @@
 #include "engine/render/Offscreen.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Painter.h"
 #include "support/SceneTest.h"
 
 namespace quarry {
@@ -296,14 +297,16 @@ TEST_F(DrawingTest, TheSkyLiesBehindEverythingAndFollowsItsDomesOffset) {
 }
 
 TEST_F(DrawingTest, TheOverlayIsPaintedInOrderClippedAndOnlyForFramesThatAreDrawn) {
+    static constexpr Rect kScreen{0, 0, 100, 100};
     Stage("- {base: slab}");
     const auto picture = Assets::Load<Picture>("quarters");
     int painted = 0;
     Overlay::AddPainter(1, [&](Overlay& overlay) {
-        overlay.Add({0, 0, 100, 100}, kWhite, picture, {0, 0, 1, 1}, Rect{30, 30, 40, 40});
+        Painter(overlay, {.clip = {30, 30, 40, 40}}).Quad(kScreen, kWhite, picture);
         ++painted;
     });
-    Overlay::AddPainter(0, [](Overlay& overlay) { overlay.Add({0, 0, 100, 100}, kBlack.WithAlpha(0.5f)); });
+    Overlay::AddPainter(
+        0, [](Overlay& overlay) { Painter(overlay, {.clip = kScreen}).Quad(kScreen, kBlack.WithAlpha(0.5f)); });
     Frames(3);
     EXPECT_EQ(painted, 0);
 

@@ -295,6 +295,22 @@ TEST_F(SceneLoadsThreaded, TheLastRequestWinsAndKeptObjectsStay) {
     EXPECT_EQ(FindAll<Witness>().size(), 2u);
 }
 
+TEST_F(SceneLoadsThreaded, ASceneMayAskForAnotherAsItCloses) {
+    for (const std::string name : {"Extra", "Slow", "Next", "Last"}) {
+        WriteContent("scenes/" + name + ".yaml", "objects: {" + name + ": {Witness: {}}}");
+    }
+    Lone();
+    Scenes::Load("Extra", LoadMode::Additive);
+    Frames(1);
+    Named<Witness>("Extra").plans["Destroy"] = [] { Scenes::Load("Last"); };
+    Scenes::Load("Next");
+    const SceneLoad slow = Scenes::LoadInBackground("Slow", LoadMode::Additive);
+    Frames(5);
+    EXPECT_TRUE(slow->failed);
+    EXPECT_EQ(Scenes::ActiveName(), "Last");
+    EXPECT_EQ(FindAll<Witness>().size(), 1u);
+}
+
 TEST_F(SceneLoadsThreaded, AnUnknownOrBrokenSceneLeavesTheOpenOneRunning) {
     Lone();
     Scenes::Load("Nowhere");

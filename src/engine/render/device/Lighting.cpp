@@ -2,7 +2,7 @@
 
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
-#include "engine/render/RunningComponents.h"
+#include "engine/scene/RunningComponents.h"
 #include "engine/scene/Transform.h"
 
 namespace quarry {

@@ -1,5 +1,6 @@
 #include "engine/render/device/View.h"
 
+#include <glm/common.hpp>
 #include "engine/render/Camera.h"
 
 namespace quarry {
@@ -37,7 +38,7 @@ bool View::MaySee(const Bounds& bounds) const {
     for (int axis = 0; axis < 3; ++axis) {
         for (float side : {-1.f, 1.f}) {
             const Vec3 inward = rows[3].gradient + side * rows[axis].gradient;
-            const float reach = Dot(half, Vec3(std::abs(inward.x), std::abs(inward.y), std::abs(inward.z)));
+            const float reach = Dot(half, glm::abs(inward));
             if (Dot(inward, center) + reach + rows[3].offset + side * rows[axis].offset < 0) return false;
         }
     }
