@@ -157,6 +157,10 @@ void FPSPlayer::Die() {
     Fade(false);
 }
 
+void FPSPlayer::OnDestroy() {
+    Time::SetScale(1);  // or bullet time would go on in the menus
+}
+
 void FPSPlayer::Fade(bool fadeIn) {
     Spawn(levelLoadFadeObj)->Get<LevelLoadFade>()->FadeAndLoadLevel(kBlack, kFadeSeconds, fadeIn);
 }

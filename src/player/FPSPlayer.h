@@ -143,6 +143,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
     void OnImmediateDraw() override;

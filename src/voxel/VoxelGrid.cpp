@@ -2,13 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Kubrix {
 namespace {
 
-/// About 400 MB, and far from where an index would overflow.
-constexpr double kMostVoxels = 1 << 26;
+/// About 100 MB, and far from where an index would overflow.
+constexpr double kMostVoxels = 1 << 24;
+/// A long, thin grid has few voxels but would be cut into a great many chunks.
+constexpr int kLongestSide = 4096;
 
 template <class Destination>
 void Rearrange(VoxelGrid& grid, KubrixPoint newSize, Destination destination) {
@@ -21,7 +24,8 @@ void Rearrange(VoxelGrid& grid, KubrixPoint newSize, Destination destination) {
 
 std::size_t VoxelGrid::CountFor(KubrixPoint size) {
     const KubrixPoint atLeastOne = Max(size, kOneVoxel);
-    if (Min(size, {}) != KubrixPoint{} || double(atLeastOne.X) * atLeastOne.Y * atLeastOne.Z > kMostVoxels) {
+    const bool sidesFit = Min(size, {}) == KubrixPoint{} && std::max({size.X, size.Y, size.Z}) <= kLongestSide;
+    if (!sidesFit || double(atLeastOne.X) * atLeastOne.Y * atLeastOne.Z > kMostVoxels) {
         throw std::length_error(fmt::format("no grid can be {} x {} x {} voxels", size.X, size.Y, size.Z));
     }
     return size.X * size.Y * size.Z;

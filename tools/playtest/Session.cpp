@@ -38,6 +38,7 @@ void Session::Frames(int count) {
     for (int frame = 0; frame < count && !HasQuit(); ++frame) {
         run_->Frame(1.0 / kFramesPerSecond);
         ++framesPlayed_;
+        for (const auto& look : looks_) look();
     }
 }
 

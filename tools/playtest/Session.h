@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,20 @@ namespace quarry::playtest {
 class Session {
 public:
     static constexpr int kFramesPerSecond = 60;
+
+    /// Has `look` called after every frame, for as long as it lives.
+    class Watch {
+    public:
+        Watch(Session& session, std::function<void()> look)
+            : looks_(session.looks_), look_(looks_.insert(looks_.end(), std::move(look))) {}
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+        ~Watch() { looks_.erase(look_); }
+
+    private:
+        std::list<std::function<void()>>& looks_;
+        std::list<std::function<void()>>::iterator look_;
+    };
 
     /// With no content folders it uses the game's own, and with no data folder a fresh save.
     explicit Session(RunOptions options = {}, bool verbose = false);
@@ -54,6 +69,7 @@ private:
     TemporaryFolder freshSave_;
     RunOptions options_;
     int framesPlayed_ = 0;
+    std::list<std::function<void()>> looks_;
     std::unique_ptr<Offscreen> screen_;
     std::unique_ptr<Run> run_;
 };

@@ -26,6 +26,8 @@ public:
 
     /// What was heard in the last frame, the most important first.
     const std::vector<Voice>& Voices() const { return voices_; }
+    /// The sounds under way, heard or not.
+    std::size_t PlaybackCount() const { return playbacks_.size(); }
     /// How often the sound of that name has been started in this run.
     int TimesStarted(std::string_view sound) const;
 

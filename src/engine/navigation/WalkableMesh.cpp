@@ -3,6 +3,8 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/navigation/Terrain.h"
 
@@ -13,6 +15,8 @@ constexpr float kCellHeight = 0.05f;
 /// A larger level gets coarser cells instead of a longer wait.
 constexpr float kMostCellsAcross = 1024;
 constexpr float kFinestCell = 0.05f;
+/// From the origin. Recast checks no index, and beyond this its single-precision cells no longer line up.
+constexpr float kFarthest = 20'000;
 constexpr int kSearchNodes = 4096;
 
 template <class T>
@@ -75,6 +79,7 @@ private:
         const Owned<rcHeightfield> field{rcAllocHeightfield(), rcFreeHeightField};
         int width = 0, depth = 0;
         rcCalcGridSize(&bounds_.min.x, &bounds_.max.x, cellSize_, &width, &depth);
+        if (width < 1 || depth < 1) return false;
         if (!rcCreateHeightfield(&context_, *field, width, depth, &bounds_.min.x, &bounds_.max.x, cellSize_,
                                  kCellHeight))
             return false;
@@ -135,6 +140,11 @@ private:
 
 std::shared_ptr<WalkableMesh> WalkableMesh::Bake(const Terrain& terrain, const NavMeshSettings& settings) {
     if (terrain.indices.empty()) return nullptr;
+    if (!std::ranges::all_of(terrain.vertices, [](Vec3 vertex) { return Length(vertex) < kFarthest; })) {
+        Log::Error("The navigation mesh could not be baked: a collider reaches more than {} units out", kFarthest);
+        return nullptr;
+    }
+
     Baker baker(terrain, settings);
     const bool baked = baker.Run();
     if (baked && baker.IsEmpty()) return nullptr;

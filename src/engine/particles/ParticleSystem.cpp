@@ -30,6 +30,7 @@ namespace {
 
 constexpr float kShortestRound = 0.01f;
 constexpr int kPrewarmSteps = 60;
+constexpr float kLongestPrewarm = 60;
 /// Radians a second.
 constexpr float kSwayRate = 2;
 
@@ -139,7 +140,8 @@ void ParticleSystem::BeginRound() {
 
 void ParticleSystem::PlayFrame() {
     if (std::exchange(cold_, false)) {
-        for (int step = 0; step < kPrewarmSteps; ++step) Simulate(lifetime.high / kPrewarmSteps);
+        const float seconds = std::min(lifetime.high, kLongestPrewarm);
+        for (int step = 0; step < kPrewarmSteps; ++step) Simulate(seconds / kPrewarmSteps);
     }
     Simulate(realTime ? Time::RealDelta() : Time::Delta());
     if (destroyWhenDone && played_ && !IsAlive()) Destroy(object());

@@ -23,6 +23,7 @@ public:
     void Remove(Solid& solid);
     /// Rebuilds the tree if most of it is new: a level's blocks come in rows, which grows it lopsided.
     void Rebalance();
+    std::size_t Size() const { return tree_.m_leaves; }
 
     static bool AreNeighbours(const Solid& a, const Solid& b) { return Intersect(a.leaf->volume, b.leaf->volume); }
     void ForEachNeighbour(const Solid& solid, FunctionRef<void(Solid&)> visit) const;

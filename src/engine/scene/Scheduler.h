@@ -35,6 +35,9 @@ public:
     bool IsPending(const Behaviour& owner, std::string_view name) const;
     void MakeDueCalls();
 
+    /// Routines and delayed calls together.
+    std::size_t PendingCount() const { return tasks_.size() + calls_.size(); }
+
     /// Frees what is over. Not from within a routine or a delayed call.
     void Sweep();
 

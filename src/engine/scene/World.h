@@ -29,6 +29,9 @@ public:
     Scene& TemplateScene() { return templates_; }
     const std::list<Scene>& Scenes() const { return scenes_; }
 
+    /// Templates and inactive objects included.
+    std::size_t ObjectCount() const { return objects_.size(); }
+
     /// A scene that is not open yet.
     Scene& AddScene(std::string name);
     /// Destroys the scene's objects and forgets it.

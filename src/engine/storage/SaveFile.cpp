@@ -116,8 +116,12 @@ std::string SaveFile::SetAside(const std::string& path) {
 }
 
 SavedValues SaveFile::Read() {
+    // A damaged table may still read, and then lose what is written to it.
+    Statement check(database_.get(), "PRAGMA integrity_check(1)");
+    if (!check.NextRow() || check.Text(0) != "ok") throw SaveError("it is damaged");
+
     SavedValues values;
-    Statement rows(database_.get(), "SELECT key, value FROM preferences");
+    Statement rows(database_.get(), "SELECT key, value FROM preferences WHERE typeof(key) = 'text'");
     while (rows.NextRow()) values[rows.Text(0)] = rows.Column(1);
     return values;
 }

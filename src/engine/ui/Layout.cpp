@@ -14,14 +14,22 @@
 namespace quarry::Layout {
 namespace {
 
+/// `Object::Get` without the search for subclasses, which would be most of a walk's time. Layout's classes have none.
 template <class T>
-const T* EnabledOn(const Object& object) {
-    const T* component = object.Get<T>().Find();
+const T* Exactly(const Object& object) {
+    for (const Component* component : object.Components()) {
+        if (&typeid(*component) == &typeid(T)) return static_cast<const T*>(component);
+    }
+    return nullptr;
+}
+
+template <class T>
+const T* Enabled(const T* component) {
     return component && component->Enabled() ? component : nullptr;
 }
 
 bool TakesPart(const Object& child) {
-    return child.ActiveSelf() && !child.Get<Canvas>();
+    return child.ActiveSelf() && !Exactly<Canvas>(child);
 }
 
 int AxisOf(const Stack& stack) {
@@ -39,15 +47,15 @@ Vec2 Measure(const RectTransform& rect, Vec2 room) {
     const Vec2 stretched = stretch * (room - Extent(rect.margin));
     Vec2 size{stretch.x != 0 ? stretched.x : rect.size.x, stretch.y != 0 ? stretched.y : rect.size.y};
 
-    if (const auto text = rect.Get<Text>(); text && text->fitHeight) size.y = text->HeightAt(size.x);
-    if (const Stack* stack = EnabledOn<Stack>(rect.object()); stack && stack->fitChildren) {
+    if (const auto text = Exactly<Text>(rect.object()); text && text->fitHeight) size.y = text->HeightAt(size.x);
+    if (const Stack* stack = Enabled(Exactly<Stack>(rect.object())); stack && stack->fitChildren) {
         size[AxisOf(*stack)] = LengthOfChildren(*stack, size);
     }
     return glm::max(size, 0.f);
 }
 
 float LengthInStack(const Object& child, const Stack& stack, Vec2 room) {
-    const auto rect = child.Get<RectTransform>();
+    const auto rect = Exactly<RectTransform>(child);
     return (rect ? Measure(*rect, room) + Extent(rect->margin) : room)[AxisOf(stack)];
 }
 
@@ -62,7 +70,7 @@ float LengthOfChildren(const Stack& stack, Vec2 room) {
 /// Hands each child of an element in turn the rectangle that it anchors itself in.
 class Slots {
 public:
-    Slots(const Object& parent, Vec2 room) : stack_(EnabledOn<Stack>(parent)), room_(room) {
+    Slots(const Object& parent, Vec2 room) : stack_(Enabled(Exactly<Stack>(parent))), room_(room) {
         if (!stack_) return;
         const float spare = room[AxisOf(*stack_)] - LengthOfChildren(*stack_, room);
         used_ = spare * static_cast<int>(stack_->align) / 2;
@@ -108,7 +116,7 @@ Affine2 Posed(const Transform& transform, const Rect& area, Vec2 pivot, float sw
 }
 
 Placement Grouped(const Object& element, Placement place) {
-    if (const auto* group = EnabledOn<CanvasGroup>(element)) {
+    if (const auto* group = Enabled(Exactly<CanvasGroup>(element))) {
         place.tint.a *= Clamp01(group->alpha);
         place.takesPointer &= group->blocksPointer;
     }
@@ -122,8 +130,8 @@ Placement WholeScreen(const Object& root) {
 }
 
 Placement InSlot(const Object& element, const Rect& slot, Placement place, Purpose purpose) {
-    const auto rect = element.Get<RectTransform>();
-    const Control* control = purpose == Purpose::Drawing ? EnabledOn<Control>(element) : nullptr;
+    const auto rect = Exactly<RectTransform>(element);
+    const Control* control = purpose == Purpose::Drawing ? Enabled(element.Get<Control>().Find()) : nullptr;
     const Rect area = rect ? Anchored(*rect, slot) : slot;
     const Vec2 pivot = rect ? rect->pivot : Vec2(0.5f, 0.5f);
 
@@ -134,7 +142,7 @@ Placement InSlot(const Object& element, const Rect& slot, Placement place, Purpo
 }
 
 Placement Inside(const Object& element, Placement place) {
-    if (EnabledOn<Clip>(element)) place.clip = Overlap(place.clip, place.OnScreen());
+    if (Enabled(Exactly<Clip>(element))) place.clip = Overlap(place.clip, place.OnScreen());
     return place;
 }
 
@@ -160,7 +168,7 @@ void ForEachElement(Purpose purpose, Visitor visit) {
 
 Placement Of(const Object& element) {
     const auto parent = element.transform().Parent();
-    if (!parent || element.Get<Canvas>()) return WholeScreen(element);
+    if (!parent || Exactly<Canvas>(element)) return WholeScreen(element);
 
     const Placement inside = Inside(parent->object(), Of(parent->object()));
     Slots slots(parent->object(), inside.size);

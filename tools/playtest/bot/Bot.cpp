@@ -1,4 +1,5 @@
 #include "core/Locator.h"
+#include "core/SceneManagement.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -22,7 +23,8 @@ public:
 
     void Fight(float withinSeconds) {
         const double deadline = session_.Elapsed() + withinSeconds;
-        while (!PointSystemManager::LevelHasEnded()) {
+        const bool training = SceneManagement::IsTutorial();
+        while (training ? SceneManagement::IsTutorial() : !PointSystemManager::LevelHasEnded()) {
             player_ = Locator::Get<FPSPlayer>();
             inventory_ = Locator::Get<PlayerWeapons>();
             if (!player_ || !inventory_ || session_.HasQuit()) throw Failure("no level is being played");
