@@ -47,7 +47,8 @@ Vec2 Radar::Corner() const {
 std::optional<Rect> Radar::Blip(Vec3 position, const Picture& picture) const {
     const Vec3 away = position - Player->transform().Position();
     const Vec2 offset = Vec2(away.x, -away.z) / Scale;
-    if (Length(away) > Distance * Scale || Length(offset) + picture.Width() / 2 >= Size / 2) return std::nullopt;
+    const int halfWidth = picture.Width() / 2;
+    if (Length(away) > Distance * Scale || Length(offset) + halfWidth >= Size / 2) return std::nullopt;
     return Centered(picture, Center() + offset, ScaleIndicator / std::max(Scale, 1.f));
 }
 

@@ -34,8 +34,8 @@ AssetPtr<Mesh> BuildMesh(const ChunkVoxels& voxels, const MeshSettings& settings
 
 /// Shared with the worker, which may outlive the chunk.
 struct Chunk::Job {
-    const ChunkVoxels voxels;
-    const MeshSettings settings;
+    ChunkVoxels voxels;
+    MeshSettings settings;
     AssetPtr<Mesh> result;
 };
 
@@ -55,7 +55,7 @@ void Chunk::GenerateThreaded(ChunkVoxels voxels, const Volume& volume) {
     if (IsBusy()) return;
 
     status_ = ChunkStatus::CalculatingMesh;
-    job_ = std::make_shared<Job>(std::move(voxels), SettingsOf(volume, volume.MeshingMode));
+    job_ = std::make_shared<Job>(Job{std::move(voxels), SettingsOf(volume, volume.MeshingMode)});
     const auto work = [job = job_] { job->result = BuildMesh(job->voxels, job->settings); };
     const auto finish = [chunk = Handle<Chunk>(this)] {
         if (chunk) chunk->status_ = ChunkStatus::Ready;

@@ -1,6 +1,6 @@
 #include "enemies/helicopter/HelicopterSecondaryAttack.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/IndexUtility.h"
 #include "enemies/helicopter/HelicopterChase.h"
@@ -65,7 +65,8 @@ Routine HelicopterSecondaryAttack::StartShooting() {
 }
 
 void HelicopterSecondaryAttack::DropBombs() const {
-    for (const auto& rack : bombInstantiators | std::views::take(2)) Get<BulletPooling>()->DropBomb(*rack);
+    const std::size_t racks = std::min<std::size_t>(bombInstantiators.size(), 2);
+    for (std::size_t rack = 0; rack < racks; ++rack) Get<BulletPooling>()->DropBomb(*bombInstantiators[rack]);
 }
 
 }  // namespace quarry

@@ -102,7 +102,8 @@ TextLayout::TextLayout(std::string source, const Lettering& style, Vec2 room)
     }
 
     const float across = static_cast<int>(style.align) % 3 / 2.f;
-    const float down = static_cast<int>(style.align) / 3 / 2.f;
+    const int row = static_cast<int>(style.align) / 3;
+    const float down = row / 2.f;
     // Capitals sit in the middle of their line, which is what looks centred on a button.
     float baseline = box.y - (box.y - height) * down - fontSize * (1 + font.CapHeight()) / 2;
     for (const Line& line : lines) {

@@ -1,6 +1,6 @@
 #include "menus/maps/LoadAdressables.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/SceneManagement.h"
 #include "core/SingletonBehaviour.h"
@@ -212,10 +212,8 @@ void LoadAdressables::ChooseListOfMap() {
 
 const Location* LoadAdressables::FindLevel(int index) const {
     const std::string key = fmt::format("LevelExt-{}", index);
-    for (const Location& location : *currentAssetList | std::views::reverse) {
-        if (location.key == key) return &location;
-    }
-    return nullptr;
+    const auto last = std::ranges::find(currentAssetList->rbegin(), currentAssetList->rend(), key, &Location::key);
+    return last == currentAssetList->rend() ? nullptr : &*last;
 }
 
 Routine LoadAdressables::ShowSceneProgress(Delivery operation) {

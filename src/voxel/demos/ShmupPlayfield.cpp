@@ -114,7 +114,7 @@ void ShmupPlayfield::OnPhysicsStep() {
 
 void ShmupPlayfield::RecycleFirstColumn() {
     for (const Handle<Volume>& tile : tiles_.front()) tile->transform().Translate(kRight * (X_TILES * WidthOf(*tile)));
-    std::ranges::rotate(tiles_, tiles_.begin() + 1);
+    std::rotate(tiles_.begin(), tiles_.begin() + 1, tiles_.end());
     GenerateNewColumn(tiles_.back());
 }
 

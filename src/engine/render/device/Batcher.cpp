@@ -54,8 +54,8 @@ public:
 private:
     template <class Part>
     void AddBytes(const Part& part) {
-        std::array<std::uint32_t, sizeof part / 4> words;
-        std::memcpy(words.data(), &part, sizeof words);
+        std::array<std::uint32_t, sizeof part / 4> words;  // NOLINT(bugprone-sizeof-expression): addresses count too
+        std::memcpy(words.data(), static_cast<const void*>(&part), sizeof words);
         for (std::uint32_t word : words) value_ = std::rotl((value_ ^ word) * 0x9e3779b97f4a7c15, 29);
     }
 
