@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "engine/content/ContentFolders.h"
 #include "engine/host/Desktop.h"
 #include "engine/host/Folders.h"
 
@@ -21,6 +22,7 @@ int Main(int argc, char** argv) {
     if (const auto exitCode = line.Parse(argc, argv)) return *exitCode;
 
     Run run(options);
+    Run::Get<ContentFolders>().ReadAhead();  // while the window opens
     Desktop desktop(run, fullscreen);
     if (!run.Open(scene)) return 1;
     while (!run.QuitRequested()) desktop.Frame();

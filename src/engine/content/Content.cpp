@@ -11,6 +11,7 @@
 #include "engine/base/Text.h"
 #include "engine/content/ContentFolders.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Workers.h"
 
 namespace quarry {
 
@@ -88,6 +89,18 @@ std::vector<std::string> ContentFolders::List(std::string_view folder) const {
         }
     }
     return {names.begin(), names.end()};
+}
+
+void ContentFolders::ReadAhead() {
+    for (const std::string& name : List("")) {
+        Workers::Submit([this, path = YamlPath("", name)] {
+            try {
+                Document(path);
+            } catch (const ContentError&) {
+                // Reported when, and only if, something needs the file.
+            }
+        });
+    }
 }
 
 namespace Content {

@@ -20,6 +20,9 @@ public:
     Node Require(std::string_view folder, const Node& name);
     std::vector<std::string> List(std::string_view folder) const;
 
+    /// Has the workers parse every file now, so that no load has to later.
+    void ReadAhead();
+
     const Node& Project() const { return project_; }
 
 private:
