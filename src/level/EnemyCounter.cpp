@@ -8,6 +8,7 @@
 #include "core/UIInformationManager.h"
 #include "core/UIManager.h"
 #include "enemies/roamer/EnemyManager.h"
+#include "engine/content/RequiredAsset.h"
 #include "engine/online/Analytics.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Picture.h"
@@ -170,7 +171,7 @@ void EnemyCounter::StartResultScreen() {
 }
 
 void WeaponImageSwap::SetWeapon() {
-    const UIWeaponReward::Element pictures = weaponReward->GetElement(m_Index);
+    const UIWeaponReward::Element pictures = Required(weaponReward).GetElement(m_Index);
     Get<Image>()->Show(m_WeaponUnlocked ? pictures.sprUnlock : pictures.sprLock);
 }
 

@@ -1,5 +1,6 @@
 #include "level/EnvironmentManagerV2.h"
 
+#include "engine/content/RequiredAsset.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Material.h"
@@ -33,7 +34,7 @@ void EnvironmentManagerV2::randomEnvironment(int index) {
 }
 
 void EnvironmentManagerV2::Light(Vec2 sky, Color32 ambient, Color32 fog, bool sunlit) {
-    skyDome->pictureOffset = sky;
+    Required(skyDome).pictureOffset = sky;
     sun->SetActive(sunlit);
     moon->SetActive(!sunlit);
 

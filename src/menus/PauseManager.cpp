@@ -5,6 +5,7 @@
 #include "core/SceneManagement.h"
 #include "core/UIInformationManager.h"
 #include "core/UIManager.h"
+#include "engine/content/RequiredAsset.h"
 #include "engine/online/Analytics.h"
 #include "engine/online/Links.h"
 #include "engine/reflect/Reflect.h"
@@ -60,7 +61,7 @@ void PauseManager::OnDisable() {
 
 void PauseManager::SetRewardedWeaponImage() const {
     const int level = SceneManagement::LevelNumber() - 1;
-    m_MissionRewardImage->Show(weaponReward->GetSprite(level));
+    m_MissionRewardImage->Show(Required(weaponReward).GetSprite(level));
     m_MissionText->text =
         level < 0 ? "" : fmt::format("Finish mission within {} to win", TimeManager::FormatTimeRequire(level));
 }

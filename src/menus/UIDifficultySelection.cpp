@@ -5,6 +5,7 @@
 #include "core/ListenWhileEnabled.h"
 #include "core/SceneManagement.h"
 #include "core/UIManager.h"
+#include "engine/content/RequiredAsset.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
@@ -96,14 +97,14 @@ void UIDifficultySelection::SetContent1() {
 }
 
 void UIDifficultySelection::SetContent2() {
-    content2->text = Data::WeaponUnlocked(weaponReward->GetElement(level).id)
+    content2->text = Data::WeaponUnlocked(Required(weaponReward).GetElement(level).id)
                          ? "You have already unlocked the permanent weapon"
                          : fmt::format("Finish mission within {} and get this permanent weapon",
                                        TimeManager::FormatTimeRequire(level));
 }
 
 void UIDifficultySelection::SetWeaponSprite() {
-    imageWeapon->sprite = weaponReward->GetSprite(level);
+    imageWeapon->sprite = Required(weaponReward).GetSprite(level);
 }
 
 void UIDifficultySelection::Play() {

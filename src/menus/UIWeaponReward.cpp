@@ -4,6 +4,7 @@
 
 #include "core/Data.h"
 #include "core/IndexUtility.h"
+#include "engine/content/RequiredAsset.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Picture.h"
 #include "weapons/PlayerWeaponSettings.h"
@@ -14,8 +15,8 @@ REFLECT(UIWeaponReward::Element, CONFIGURED(id, sprUnlock, sprLock));
 REFLECT(UIWeaponReward, CONFIGURED(settings, element));
 
 UIWeaponReward::Element UIWeaponReward::GetElement(int level) const {
-    if (IndexUtility::OutOfBounds(settings->unlockables, level)) return {};
-    const auto found = std::ranges::find(element, settings->unlockables[level], &Element::id);
+    if (IndexUtility::OutOfBounds(Required(settings).unlockables, level)) return {};
+    const auto found = std::ranges::find(element, Required(settings).unlockables[level], &Element::id);
     return found == element.end() ? Element() : *found;
 }
 

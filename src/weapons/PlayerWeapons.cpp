@@ -4,6 +4,7 @@
 #include "core/Locator.h"
 #include "core/SceneManagement.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/RequiredAsset.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
@@ -63,7 +64,7 @@ void PlayerWeapons::OnCreate() {
 }
 
 void PlayerWeapons::CreateOwnedWeapons() {
-    for (const Handle<Weapon>& original : settings->weapons) {
+    for (const Handle<Weapon>& original : Required(settings).weapons) {
         if (!original || !(original->startedWeapon || Data::WeaponUnlocked(original->id))) continue;
         Stow(*original)->addsToTotalWeaps = original->droppable;
         if (original->droppable) ++maxWeapons;
@@ -87,7 +88,7 @@ Handle<Weapon> PlayerWeapons::Enlist(Object& copy) {
 
 Handle<Weapon> PlayerWeapons::SpawnWeapon(WeaponID id) {
     if (const auto carried = (*this)[id]) return carried;
-    const Handle<Weapon> original = (*settings)[id];
+    const Handle<Weapon> original = Required(settings)[id];
     return original ? Stow(*original) : nullptr;
 }
 
@@ -170,7 +171,7 @@ int PlayerWeapons::CurrentWeaponIndex() const {
 }
 
 const std::vector<WeaponID>& PlayerWeapons::UnlockableIDs() const {
-    return settings->unlockables;
+    return Required(settings).unlockables;
 }
 
 Handle<Weapon> PlayerWeapons::operator[](int index) const {

@@ -134,6 +134,25 @@ TEST_P(DamagedPieces, AreRefusedOrUsedInALevel) {
 
 INSTANTIATE_TEST_SUITE_P(Batch, DamagedPieces, testing::Range(0, kBatches));
 
+// Which cases the seeds give changes with the content, so those that have done harm are spelt out.
+TEST_F(DamagedContent, ExtremeValuesAreErrors) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Far: {scale: [3e38, 1, 1], children: {Box: {position: [8, 0, 0], scale: [1e-37, 1, 1], BoxCollider: {}}}}",
+         "no number"},
+        {"Far: {base: blocks/grass, position: [-1e9, 0, 0]}\nNavigation: {NavMeshSurface: {layers: [World]}}",
+         "could not be baked"},
+        {"Sky: {EnvironmentManagerV2: {}}", "missing or destroyed"},
+    };
+    for (const auto& [objects, error] : cases) {
+        OpenObjects(objects);
+        Frames(2);
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(error))) << objects;
+    }
+
+    OpenObjects("Glow: {ParticleSystem: {loop: true, prewarm: true, rate: 1, lifetime: .inf}}");
+    Frames(1);
+}
+
 TEST_F(DamagedContent, ScenesAreRefusedOrPlayed) {
     Game();
     const std::vector<std::string> scenes = Content::List("scenes");

@@ -100,7 +100,7 @@ TEST(FrameStorage, RefusesDamagedStreamsAndImpossibleSizes) {
     wrongChecksum[stored.size() - 6] ^= 1;
     EXPECT_ANY_THROW(DecompressVoxels(wrongChecksum, grid.Size()));
     EXPECT_ANY_THROW(DecompressVoxels("not gzip at all", grid.Size()));
-    for (KubrixPoint size : {KubrixPoint{-1, -1, 4}, {1 << 16, 1 << 16, 1}, {INT_MAX, INT_MAX, 0}}) {
+    for (KubrixPoint size : {KubrixPoint{-1, -1, 4}, {5000, 1, 1}, {1 << 16, 1 << 16, 1}, {INT_MAX, INT_MAX, 0}}) {
         EXPECT_THROW(DecompressVoxels(stored, size), std::length_error);
     }
 }

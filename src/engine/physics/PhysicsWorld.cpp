@@ -21,6 +21,11 @@ btTransform PoseOf(const Component& component) {
     return ToBullet(component.transform().Position(), component.transform().Rotation());
 }
 
+/// Finite local poses can still overflow on the way to the world, and one box that is no number corrupts the tree.
+bool HasPlace(const Solid& solid) {
+    return IsFinite(solid.collider.transform().Position());
+}
+
 btTransform OffsetOf(const Solid& solid) {
     const btTransform centered(btQuaternion::getIdentity(), ToBullet(solid.shape->Source().center));
     if (!solid.body) return PoseOf(solid.collider) * centered;
@@ -162,6 +167,7 @@ void PhysicsWorld::Sync(Solid& solid) {
     if (!changes) return;
     const Vec3 scale = solid.collider.transform().WorldScale();
     if (Distance(scale, solid.scale) > kNoise * Length(solid.scale)) changes |= Solid::kReshaped;
+    if (!HasPlace(solid)) changes |= Solid::kReshaped;
 
     if (changes & Solid::kRegrouped) Regroup(solid);
     if (changes & Solid::kReshaped) Reshape(solid);
@@ -200,9 +206,10 @@ void PhysicsWorld::Regroup(Solid& solid) {
 void PhysicsWorld::Reshape(Solid& solid) {
     solid.scale = solid.collider.transform().WorldScale();
     Form form = solid.collider.ScaledForm();
-    const bool usable = form.IsFinite() && solid.scale.x != 0 && solid.scale.y != 0 && solid.scale.z != 0;
+    const bool usable =
+        form.IsFinite() && HasPlace(solid) && solid.scale.x != 0 && solid.scale.y != 0 && solid.scale.z != 0;
     if (!usable)
-        Log::Error("The collider of \"{}\" has a zero scale or a size that is no number",
+        Log::Error("The collider of \"{}\" has a zero scale, or a size or place that is no number",
                    solid.collider.object().Name());
     if (usable && !form.IsEmpty()) {
         // Filing it afresh lets its box shrink.

@@ -1,5 +1,6 @@
 #include "menus/maps/LevelInfoManager.h"
 
+#include "engine/content/RequiredAsset.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,7 +31,7 @@ void LevelInfoManager::SetInfo(int shownLevel, bool isLocked) {
 }
 
 void LevelInfoManager::SetPermanentWeaponImage() {
-    permanentWeaponImg->sprite = weaponReward->GetSprite(Index());
+    permanentWeaponImg->sprite = Required(weaponReward).GetSprite(Index());
 }
 
 void LevelInfoManager::HideWhenLocked(bool isLocked) {
