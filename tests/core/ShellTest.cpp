@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "support/ScreenTest.h"
+#include "support/InputTest.h"
 
 namespace quarry {
 namespace {
@@ -23,7 +23,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// The real shell over scenes that hold nothing else.
-class ShellTest : public ScreenTest {
+class ShellTest : public InputTest {
 protected:
     ShellTest() {
         for (const char* scene : {"Menu", "LevelSelect", "LevelSelect2", "Level2", "Tutorial", "Credits"}) {
@@ -183,8 +183,8 @@ TEST_F(ShellTest, AUIButtonReportsAReleaseOnlyIfThePointerStayed) {
 
     Tap("Key");
     EXPECT_EQ(std::exchange(heard, ""), "down up onUp ");
-    DragFrom({640, 360}, {300, 0});
-    DragFrom({940, 360}, {-300, 0});
+    Drag(Vec2{640, 360}, {300, 0});
+    Drag(Vec2{940, 360}, {-300, 0});
     EXPECT_EQ(heard, "down ");
     EXPECT_FALSE(button.m_Status);
 }
@@ -249,7 +249,7 @@ TEST_F(ShellTest, SceneLinksOpenTheirScenes) {
 
     OpenObjects(
         "{Eye: {Camera: {}}, Door: {position: [0, 0, 4], BoxCollider: {}, ButtonClick: {ButtonLocation: Menu}}}");
-    Click("Door");
+    Tap("Door");
     EXPECT_EQ(SceneManagement::Name(), "Menu");
 }
 

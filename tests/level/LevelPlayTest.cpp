@@ -29,7 +29,7 @@
 #include "player/SmoothMouseLook.h"
 #include "services/BalanceCentral.h"
 #include "services/LeaderboardManager.h"
-#include "support/ScreenTest.h"
+#include "support/InputTest.h"
 #include "weapons/Pickups.h"
 
 namespace quarry {
@@ -43,7 +43,7 @@ struct OlderOfferScreen : Behaviour {
 };
 REFLECT(OlderOfferScreen);
 
-class LevelPlayTest : public ScreenTest {
+class LevelPlayTest : public InputTest {
 protected:
     void OpenLevel(std::string_view name, const std::string& objects) {
         OpenObjects(R"(
@@ -106,7 +106,7 @@ TEST_F(LevelPlayTest, GivingUpWithoutPowerUpsLeadsToTheMapAndForgetsTheFall) {
     Seconds(3);
     EXPECT_TRUE(Shown("in 15 Seconds"));
 
-    Click("Give up");
+    Tap("Give up");
     Frames(1);
     EXPECT_EQ(SceneManagement::Name(), "LevelSelect");
     EXPECT_EQ(Time::Scale(), 1);
@@ -126,7 +126,7 @@ Offer:
     Seconds(1.1f);
     EXPECT_EQ(Time::Scale(), 0);
 
-    Click("Watch");
+    Tap("Watch");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(FindFirst<FPSPlayer>()->hitPoints, FindFirst<FPSPlayer>()->maximumHitPoints);
     EXPECT_EQ(Preferences::GetInt(StoredKey::kDeaths), 1);
@@ -278,7 +278,7 @@ TEST_F(LevelPlayTest, TheOlderOfferGrantsItsPowerUpTenSecondsAfterItIsTaken) {
     Game();
     PowerUp::WaitedForPlay();
     OpenObjects("Screen: {OlderOfferScreen: {}}");
-    TapAt(Application::ScreenSize() * Vec2(0.6f, 0.35f));
+    Tap(Application::ScreenSize() * Vec2(0.6f, 0.35f));
 
     Seconds(9.5f);
     EXPECT_FALSE(Named<OlderOfferScreen>("Screen").over);

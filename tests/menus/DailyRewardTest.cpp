@@ -7,13 +7,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/DailyRewardManager.h"
-#include "support/ScreenTest.h"
+#include "support/InputTest.h"
 
 namespace quarry {
 namespace {
 
 /// Today is Monday, the 60th day of 2027.
-class DailyRewardTest : public ScreenTest {
+class DailyRewardTest : public InputTest {
 protected:
     void VisitAfter(std::string_view weekday, int dayOfYear, int dayOfCycle, int balance = 0) {
         Game();

@@ -10,8 +10,8 @@
 #include "menus/UIDifficultySelection.h"
 #include "menus/maps/LoadAdressables.h"
 #include "services/OnlineSettings.h"
+#include "support/InputTest.h"
 #include "support/LoopbackServer.h"
-#include "support/ScreenTest.h"
 
 namespace quarry {
 namespace {
@@ -25,7 +25,7 @@ std::string Entry(int level, std::string_view file, std::string_view bytes) {
                        Sha256(bytes));
 }
 
-class ExtraLevelsThreadedTest : public ScreenTest {
+class ExtraLevelsThreadedTest : public InputTest {
 protected:
     /// Offers level 7 with one object of that name, and level 71, whose key begins like it.
     void Publish(std::string_view object) {

@@ -16,14 +16,14 @@
 #include "menus/maps/NewLevelSelectManager.h"
 #include "services/Agreement.h"
 #include "services/OnlineSettings.h"
-#include "support/ScreenTest.h"
+#include "support/InputTest.h"
 
 namespace quarry {
 namespace {
 
 using testing::ElementsAre;
 
-class MapsTest : public ScreenTest {
+class MapsTest : public InputTest {
 protected:
     MapsTest() { Game(); }
 

@@ -9,7 +9,7 @@
 #include "level/TimeManager.h"
 #include "menus/older/GuiTemp.h"
 #include "services/LaunchController.h"
-#include "support/ScreenTest.h"
+#include "support/InputTest.h"
 
 namespace quarry {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 constexpr Vec2 kTopButton{640, 600}, kNextOrRetryButton{340, 200};
 constexpr int kMenuBuildIndex = 1;
 
-class OlderScreensTest : public ScreenTest {
+class OlderScreensTest : public InputTest {
 protected:
     void OpenAs(GuiTemp::Level level) {
         Open("OlderScreens");
@@ -63,7 +63,7 @@ TEST_F(OlderScreensTest, EachScreenHasItsWayOut) {
           std::tuple(Settings, Vec2(640, 280), "unused")}) {
         OpenAs(level);
         Preferences::SetInt(key, kMenuBuildIndex);
-        TapAt(button);
+        Tap(button);
         EXPECT_TRUE(Reaches("Menu")) << NameOf(level);
         Preferences::Delete(key);
     }

@@ -8,13 +8,13 @@
 #include "menus/shop/UIWeapon.h"
 #include "menus/shop/UIWeaponUpgradeScreen.h"
 #include "menus/shop/WeaponWorldSpacePage.h"
-#include "support/ScreenTest.h"
+#include "support/InputTest.h"
 #include "weapons/WeaponStats.h"
 
 namespace quarry {
 namespace {
 
-class ShopTest : public ScreenTest {
+class ShopTest : public InputTest {
 protected:
     void Enter(int cubes) {
         Game();
@@ -30,7 +30,7 @@ protected:
         Page().selectedWeaponIndex = index;
         Page().Set();
     }
-    void Swipe(float pixels) { DragFrom({640, 440}, {pixels, 0}); }
+    void Swipe(float pixels) { Drag(Vec2{640, 440}, {pixels, 0}); }
 
     std::vector<int> OnShow() {
         std::vector<int> shown;

@@ -3,12 +3,12 @@
 #include "engine/online/Analytics.h"
 #include "menus/TutorialHints.h"
 #include "menus/TutorialManager.h"
-#include "support/ScreenTest.h"
+#include "support/InputTest.h"
 
 namespace quarry {
 namespace {
 
-using TutorialTest = ScreenTest;
+using TutorialTest = InputTest;
 
 TEST_F(TutorialTest, BeatingEveryoneEarlyEndsItAtOnce) {
     Open("Tutorial");

@@ -71,7 +71,8 @@ protected:
     }
 
     static int Heard(std::string_view sound) { return Run::Get<Mixer>().TimesStarted(sound); }
-    static bool Shown(const std::string& text) { return std::ranges::count(Inspect::VisibleLabels(), text) > 0; }
+    /// A visible label reads just this.
+    static bool Labelled(const std::string& text) { return std::ranges::count(Inspect::VisibleLabels(), text) > 0; }
 };
 
 }  // namespace quarry

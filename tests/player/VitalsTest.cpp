@@ -85,7 +85,7 @@ TEST_F(VitalsTest, TheShieldIgnoresHitsUntilItsLastRestartRunsOut) {
     Seconds(1.8f);
     Player().ApplyDamage(500);
     EXPECT_EQ(Player().hitPoints, 100);
-    EXPECT_TRUE(Shown("1"));
+    EXPECT_TRUE(Labelled("1"));
     Seconds(0.3f);
     Player().ApplyDamage(5);
     EXPECT_EQ(Player().hitPoints, 95);
@@ -111,7 +111,7 @@ TEST_F(VitalsTest, TheSuitTakesTheDamageAndGivesEverythingBackWhenItBreaks) {
 
     Player().HealPlayer(50);
     Player().ApplyDamage(100);
-    EXPECT_TRUE(Shown("AP: 0"));
+    EXPECT_TRUE(Labelled("AP: 0"));
     EXPECT_EQ(Player().hitPoints, 150);
 
     Player().ApplyDamage(30);
@@ -163,21 +163,21 @@ TEST_F(VitalsTest, FoodAndDrinkHoldOffHungerAndThirst) {
     BeginWithNeeds(
         "usePlayerHunger: true, hungerPoints: 9, hungerInterval: 1, usePlayerThirst: true, thirstPoints: 90");
     Seconds(1.2f);
-    EXPECT_TRUE(Shown("Hunger: 10"));
+    EXPECT_TRUE(Labelled("Hunger: 10"));
     EXPECT_TRUE(Use("supplies/food"));
     EXPECT_TRUE(Use("supplies/drink"));
-    EXPECT_TRUE(Shown("Hunger: 0"));
-    EXPECT_TRUE(Shown("Thirst: 75"));
+    EXPECT_TRUE(Labelled("Hunger: 0"));
+    EXPECT_TRUE(Labelled("Thirst: 75"));
     EXPECT_EQ(Player().hitPoints, 110);
 }
 
 TEST_F(VitalsTest, TheStarvationPromptStaysUntilItIsAnswered) {
     BeginWithNeeds("usePlayerHunger: true, hungerPoints: 100, starveInterval: 0.5, hitPoints: 10");
     Seconds(2);
-    ASSERT_TRUE(Shown("You just died"));
+    ASSERT_TRUE(Labelled("You just died"));
     Tap(Inspect::GuiButtonPoint("Yes").value());
     Frames(2);
-    EXPECT_FALSE(Shown("You just died"));
+    EXPECT_FALSE(Labelled("You just died"));
     EXPECT_EQ(Player().hitPoints, 100);
     EXPECT_EQ(Time::Scale(), 1);
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/content/Content.h"
 #include "engine/host/Folders.h"
 #include "engine/input/Input.h"
 #include "engine/online/Analytics.h"
@@ -240,6 +241,14 @@ TEST_F(Scripts, TheProgramTellsTheOutcomeByItsExitCode) {
         Process failing = Program(line);
         EXPECT_EQ(failing.Wait(), 1);
         EXPECT_THAT(failing.Errors(), HasSubstr(line));
+    }
+}
+
+// The engine passes over a name that it does not know there, so only a program with every class can catch a slip.
+TEST(WholeGame, TheOrderOfClassesNamesOnlyRealOnes) {
+    const Session session;
+    for (const auto& [end, names] : Content::Project()["order"].Entries()) {
+        for (const Node& name : names.Items()) EXPECT_TRUE(FindClass(name.Text())) << name.Text();
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/storage/Files.h"
-#include "support/ScreenTest.h"
+#include "support/InputTest.h"
 
 namespace quarry {
 
 /// The real shell and services, over scenes that hold nothing else.
-class ServicesTest : public ScreenTest {
+class ServicesTest : public InputTest {
 protected:
     ServicesTest() {
         for (const char* scene : {"Menu", "LevelSelect", "Level2", "Level12", "Tutorial", "WeaponUpgrade"}) {

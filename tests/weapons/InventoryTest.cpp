@@ -176,7 +176,7 @@ WeaponModel Exhibit(WeaponID id) {
     return model;
 }
 
-std::vector<bool> Shown(const WeaponAttachmentManager& parts) {
+std::vector<bool> VisibleParts(const WeaponAttachmentManager& parts) {
     std::vector<bool> shown;
     for (const WeaponAttachment& part : parts.attachment) shown.push_back(part.activeSelf());
     return shown;
@@ -195,7 +195,7 @@ TEST_F(InventoryTest, UpgradesBoughtInOneRunWorkInTheNext) {
     const Weapon::Values plain = Inventory().Settings()[AK47]->values();
     Weapon& rifle = Draw(AK47);
     EXPECT_EQ(rifle.values(), (Weapon::Values{plain.damage + 6, plain.fireRate, plain.range + 30, 41}));
-    EXPECT_THAT(Shown(*rifle.attachmentManager), ElementsAre(false, true, true));
+    EXPECT_THAT(VisibleParts(*rifle.attachmentManager), ElementsAre(false, true, true));
     EXPECT_EQ(rifle.attachmentManager->GetFirstEnable(WeaponAttachType::Scope), &rifle.attachmentManager->Get(1));
     Click(Key::Mouse1);
     EXPECT_EQ(TakeDamage(), plain.damage + 6);
@@ -208,17 +208,17 @@ TEST_F(InventoryTest, OfOneTypeOnlyTheHighestEquippedPartShowsButAllCount) {
     OpenObjects("");
     WeaponAttachmentManager parts = Exhibit(Sword).attachments;
     for (const WeaponUpgradeID level : {Upgrade1, Upgrade2, Upgrade3}) parts.SetAttachment(level, true, true);
-    EXPECT_THAT(Shown(parts), ElementsAre(false, false, true));
-    EXPECT_THAT(Shown(Exhibit(Sword).attachments), ElementsAre(false, false, true));
+    EXPECT_THAT(VisibleParts(parts), ElementsAre(false, false, true));
+    EXPECT_THAT(VisibleParts(Exhibit(Sword).attachments), ElementsAre(false, false, true));
 
     const WeaponValues upgraded = (*PlayerWeaponSettings::Default())[Sword]->stats->GetValues({10, 1, 2, 0}, parts);
     EXPECT_EQ(upgraded.damage, 40);
     EXPECT_FLOAT_EQ(upgraded.fireRate, 0.95f);
 
     parts.SetAttachment(Upgrade3, true, false);
-    EXPECT_THAT(Shown(parts), ElementsAre(false, true, false));
+    EXPECT_THAT(VisibleParts(parts), ElementsAre(false, true, false));
     parts.SetAttachment(Upgrade2, true, false);
-    EXPECT_THAT(Shown(parts), ElementsAre(true, false, false));
+    EXPECT_THAT(VisibleParts(parts), ElementsAre(true, false, false));
 }
 
 }  // namespace

@@ -38,11 +38,6 @@ int CountActive(const ClassInfo& type) {
     return count;
 }
 
-bool IsShown(std::string_view text) {
-    return std::ranges::any_of(Inspect::VisibleLabels(),
-                               [&](const std::string& label) { return Contains(label, text); });
-}
-
 /// A whole number is stored as an integer, unless the key already holds a real.
 void WritePreference(std::string_view key, std::string_view word) {
     const Value value = ParseLiteral(word);
@@ -63,7 +58,7 @@ Value ReadValue(const Session& session, std::string_view name) {
     if (name == "timeScale") return Time::Scale();
     if (const auto key = PreferenceKey(name)) return Preferences::Has(*key) ? Preferences::Get(*key) : Value(0);
     if (const auto type = ArgumentOf("count", name)) return CountActive(ClassNamed(*type));
-    if (const auto text = ArgumentOf("shown", name)) return IsShown(*text);
+    if (const auto text = ArgumentOf("shown", name)) return Inspect::Shows(*text);
     if (const auto event = ArgumentOf("events", name)) return Analytics::Count(*event);
     if (const auto text = ArgumentOf("logged", name)) return session.journal.Count(*text);
 

@@ -101,10 +101,6 @@ bool Animation::IsPlaying(std::string_view name) const {
     return std::ranges::any_of(states_, [&](const auto& state) { return state.IsPlaying() && state.Name() == name; });
 }
 
-void Animation::SetWrapMode(WrapMode mode) {
-    for (AnimationState& state : States()) state.wrapMode = mode;
-}
-
 void Animation::OnEnable() {
     Animated::OnEnable();
     if (!autoplay.empty()) Play(autoplay);

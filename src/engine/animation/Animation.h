@@ -85,9 +85,6 @@ public:
     /// False for an unknown name.
     bool IsPlaying(std::string_view name) const;
 
-    /// For every state.
-    void SetWrapMode(WrapMode mode);
-
 private:
     void OnEnable() override;
     void OnDisable() override { Stop(); }

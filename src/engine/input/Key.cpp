@@ -29,8 +29,4 @@ std::optional<Key> KeyNamed(std::string_view name) {
     return static_cast<Key>(found - kNames);
 }
 
-std::string_view NameOf(Key key) {
-    return kNames[static_cast<int>(key)];
-}
-
 }  // namespace quarry

@@ -31,6 +31,5 @@ inline constexpr int kPadAxisCount = static_cast<int>(PadAxis::RightTrigger) + 1
 
 /// By the names above, except that the digits are "0" to "9".
 std::optional<Key> KeyNamed(std::string_view name);
-std::string_view NameOf(Key key);
 
 }  // namespace quarry

@@ -56,15 +56,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float MoveTowardsAngle(float current, float target, float maxStep) {
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxStep ? target : current + Sign(turn) * maxStep;
-}
-
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime);
 }

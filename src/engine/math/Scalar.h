@@ -51,8 +51,6 @@ float PingPong(float value, float length);
 
 /// The shortest turn from one angle to another, in (-180, 180] degrees.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxStep);
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 bool Approximately(float a, float b);

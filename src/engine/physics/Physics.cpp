@@ -104,13 +104,6 @@ bool IsLayer(int layer) {
     return exists;
 }
 
-void SetIgnored(Collider& collider, Collider& other, bool ignore) {
-    Solid& solid = Solid::Of(collider);
-    std::erase_if(solid.ignored, [&](const Handle<Collider>& entry) { return !entry || entry.Find() == &other; });
-    if (ignore) solid.ignored.emplace_back(other);
-    if (solid.enabled) PhysicsWorld::Current().Note(solid, Solid::kRegrouped);
-}
-
 }  // namespace
 
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float range, LayerMask layers, Triggers triggers) {
@@ -140,19 +133,9 @@ std::optional<RaycastHit> CapsuleCast(Vec3 end1, Vec3 end2, float radius, Vec3 d
     return Probe::Capsule(end1, end2, radius).First(direction, range, {layers, triggers});
 }
 
-std::vector<RaycastHit> CapsuleCastAll(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float range,
-                                       LayerMask layers, Triggers triggers) {
-    return Probe::Capsule(end1, end2, radius).All(direction, range, {layers, triggers});
-}
-
 std::optional<RaycastHit> BoxCast(Vec3 center, Vec3 halfSize, Vec3 direction, Quat rotation, float range,
                                   LayerMask layers, Triggers triggers) {
     return Probe::Box(center, halfSize, rotation).First(direction, range, {layers, triggers});
-}
-
-std::vector<RaycastHit> BoxCastAll(Vec3 center, Vec3 halfSize, Vec3 direction, Quat rotation, float range,
-                                   LayerMask layers, Triggers triggers) {
-    return Probe::Box(center, halfSize, rotation).All(direction, range, {layers, triggers});
 }
 
 std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
@@ -161,26 +144,6 @@ std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask
 
 std::vector<Handle<Collider>> OverlapCapsule(Vec3 end1, Vec3 end2, float radius, LayerMask layers, Triggers triggers) {
     return Probe::Capsule(end1, end2, radius).Overlaps({layers, triggers});
-}
-
-std::vector<Handle<Collider>> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers,
-                                         Triggers triggers) {
-    return Probe::Box(center, halfSize, rotation).Overlaps({layers, triggers});
-}
-
-void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-    SetIgnored(a, b, ignore);
-    SetIgnored(b, a, ignore);
-}
-
-void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (!IsLayer(layerA) || !IsLayer(layerB) || LayersCollide(layerA, layerB) != ignore) return;
-    PhysicsWorld& world = PhysicsWorld::Current();
-    world.SetLayersCollide(layerA, layerB, !ignore);
-    for (const Handle<Collider>& collider : FindAll<Collider>()) {
-        Solid& solid = Solid::Of(*collider);
-        if (solid.enabled && collider->object().Layer() == layerA) world.Note(solid, Solid::kRegrouped);
-    }
 }
 
 bool LayersCollide(int layerA, int layerB) {

@@ -51,28 +51,17 @@ std::vector<RaycastHit> SphereCastAll(Vec3 center, float radius, Vec3 direction,
 /// `end1` and `end2` are the centres of the capsule's two half spheres.
 std::optional<RaycastHit> CapsuleCast(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float range = kInfinity,
                                       LayerMask layers = kDefaultLayers, Triggers triggers = Triggers::Hit);
-std::vector<RaycastHit> CapsuleCastAll(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float range = kInfinity,
-                                       LayerMask layers = kDefaultLayers, Triggers triggers = Triggers::Hit);
 
 std::optional<RaycastHit> BoxCast(Vec3 center, Vec3 halfSize, Vec3 direction, Quat rotation = {},
                                   float range = kInfinity, LayerMask layers = kDefaultLayers,
                                   Triggers triggers = Triggers::Hit);
-std::vector<RaycastHit> BoxCastAll(Vec3 center, Vec3 halfSize, Vec3 direction, Quat rotation = {},
-                                   float range = kInfinity, LayerMask layers = kDefaultLayers,
-                                   Triggers triggers = Triggers::Hit);
 
 std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = kDefaultLayers,
                                             Triggers triggers = Triggers::Hit);
 std::vector<Handle<Collider>> OverlapCapsule(Vec3 end1, Vec3 end2, float radius, LayerMask layers = kDefaultLayers,
                                              Triggers triggers = Triggers::Hit);
-std::vector<Handle<Collider>> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation = {},
-                                         LayerMask layers = kDefaultLayers, Triggers triggers = Triggers::Hit);
 
-/// Lets two colliders pass through each other without contacts or trigger calls, for as long as both exist.
-void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
-
-/// The same for two layers, until the run ends. A run starts with the pairs under `physics` in project.yaml.
-void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+/// All pairs of layers do, but those under `physics` in project.yaml.
 bool LayersCollide(int layerA, int layerB);
 
 }  // namespace Physics

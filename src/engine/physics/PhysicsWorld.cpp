@@ -48,8 +48,11 @@ PhysicsWorld::PhysicsWorld() {
     const Node& settings = Content::Project()["physics"];
     if (settings) settings.AllowOnly({"ignore"});
     for (const auto& [layer, others] : settings["ignore"].Entries()) {
-        for (const Node& other : others.Items())
-            SetLayersCollide(Content::LayerOf(layer), Content::LayerOf(other), false);
+        for (const Node& other : others.Items()) {
+            const int a = Content::LayerOf(layer), b = Content::LayerOf(other);
+            partners_[a] = partners_[a] & ~LayerMask::Of({b});
+            partners_[b] = partners_[b] & ~LayerMask::Of({a});
+        }
     }
 }
 
@@ -59,16 +62,8 @@ PhysicsWorld& PhysicsWorld::Synced() {
     return world;
 }
 
-void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
-    for (const auto& [layer, other] : {std::pair(a, b), std::pair(b, a)}) {
-        const LayerMask bit = LayerMask::Of({other});
-        partners_[layer] = collide ? partners_[layer] | bit : partners_[layer] & ~bit;
-    }
-}
-
 bool PhysicsWorld::CanMeet(const Solid& a, const Solid& b) const {
-    return &a != &b && (!a.body || a.body != b.body) && partners_[a.layer].Has(b.layer) &&
-           std::ranges::find(a.ignored, Handle<Collider>(b.collider)) == a.ignored.end();
+    return &a != &b && (!a.body || a.body != b.body) && partners_[a.layer].Has(b.layer);
 }
 
 bool PhysicsWorld::ShouldPair(const Solid& a, const Solid& b) const {

@@ -38,10 +38,9 @@ public:
     void Drive(Body& body) { driven_.emplace_back(body.rigidbody); }
 
     const SolidTree& Tree() const { return tree_; }
-    /// Whether their layers and their owners let two solids notice each other.
+    /// Whether their layers and their bodies let two solids notice each other.
     bool CanMeet(const Solid& a, const Solid& b) const;
     bool LayersCollide(int a, int b) const { return partners_.at(a).Has(b); }
-    void SetLayersCollide(int a, int b, bool collide);
 
     void OnStage(Stage stage) override;
 

@@ -134,10 +134,6 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     WakeUp();
 }
 
-void Rigidbody::AddRelativeForce(Vec3 force, ForceMode mode) {
-    AddForce(Rotation() * force, mode);
-}
-
 void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
     if (!CanBePushed(force) || !Accepts(*this, IsFinite(worldPoint))) return;
     btRigidBody& bullet = Synced().bullet;

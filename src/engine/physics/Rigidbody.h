@@ -62,11 +62,11 @@ public:
     void SetAngularVelocity(Vec3 velocity);
     Vec3 PointVelocity(Vec3 worldPoint) const;
 
-    /// Forces do nothing to a body that is kinematic or inactive. "Relative" ones are along the object's own axes.
+    /// Forces do nothing to a body that is kinematic or inactive.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+    /// About the object's own axes.
     void AddRelativeTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     /// Pushes it away from `center`, fading to nothing at `radius` (0 for no fading). The push comes as if from
     /// `upwardsModifier` further down, which throws things into the air.

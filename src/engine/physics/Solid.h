@@ -24,7 +24,6 @@ struct Solid {
     bool HasAudience();
 
     Collider& collider;
-    std::vector<Handle<Collider>> ignored;
 
     bool enabled = false;
     int changes = 0;

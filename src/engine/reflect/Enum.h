@@ -29,10 +29,4 @@ std::string_view NameOf(E value) {
     return EnumOf(typeid(E)).NameOf(static_cast<int>(value));
 }
 
-template <class E>
-std::optional<E> ParseEnum(std::string_view name) {
-    const std::optional<int> value = EnumOf(typeid(E)).ValueOf(name);
-    return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
-}
-
 }  // namespace quarry

@@ -61,22 +61,15 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
     return Eye().Point({(Vec2(point) * 2.f - 1.f) * HalfExtent(point.z), point.z});
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
-    return ViewportToWorldPoint({ScreenToViewport(Vec2(point)), point.z});
-}
-
 Ray Camera::ViewportPointToRay(Vec2 point) const {
     const Vec2 slope = orthographic ? Vec2(0) : (point * 2.f - 1.f) * HalfExtent(1);
     return {ViewportToWorldPoint({point, nearClip}), Normalize(Eye().Vector({slope, 1}))};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
-    return ViewportPointToRay(ScreenToViewport(point));
-}
-
-Vec2 Camera::ScreenToViewport(Vec2 point) const {
     const Rect pixels = PixelRect();
-    return pixels.width > 0 && pixels.height > 0 ? (point - pixels.Min()) / pixels.Size() : Vec2(0.5f);
+    return ViewportPointToRay(pixels.width > 0 && pixels.height > 0 ? (point - pixels.Min()) / pixels.Size()
+                                                                    : Vec2(0.5f));
 }
 
 }  // namespace quarry

@@ -45,13 +45,9 @@ public:
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;
-    Vec3 ScreenToWorldPoint(Vec3 point) const;
     /// From the near plane, with a direction of length 1.
     Ray ViewportPointToRay(Vec2 point) const;
     Ray ScreenPointToRay(Vec2 point) const;
-
-private:
-    Vec2 ScreenToViewport(Vec2 point) const;
 };
 
 }  // namespace quarry

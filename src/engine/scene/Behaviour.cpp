@@ -32,10 +32,6 @@ void Behaviour::CancelCalls(std::string_view name) {
     Run::Get<Scheduler>().Cancel(*this, name);
 }
 
-bool Behaviour::IsCallPending(std::string_view name) const {
-    return Run::Get<Scheduler>().IsPending(*this, name);
-}
-
 void Behaviour::JoinFrame() {
     Run::Get<FrameLists>().Join(*this);
 }

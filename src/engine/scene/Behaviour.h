@@ -33,7 +33,6 @@ public:
     void CallRepeatedly(float delay, float period, std::function<void()> call, std::string_view name = {});
     /// Without a name, all of them.
     void CancelCalls(std::string_view name = {});
-    bool IsCallPending(std::string_view name) const;
 
     /// Contacts reach disabled components too.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

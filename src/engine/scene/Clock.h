@@ -6,6 +6,7 @@ namespace quarry {
 struct Clock {
     /// Lets a wait for 0.2f seconds end after exactly twelve sixtieths.
     static constexpr double kSlack = 1e-6;
+    static constexpr float kStep = 0.02f;
 
     double game = 0;
     double real = 0;
@@ -15,7 +16,6 @@ struct Clock {
     float delta = 0;
     float realDelta = 0;
     float scale = 1;
-    float step = 0.02f;
     bool inStep = false;
     int frame = 0;
     int targetFrameRate = 60;

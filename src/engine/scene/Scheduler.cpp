@@ -100,12 +100,8 @@ void Scheduler::Schedule(Behaviour& owner, float delay, float period, std::funct
 
 void Scheduler::Cancel(const Behaviour& owner, std::string_view name) {
     for (const auto& call : calls_) {
-        if (call->Matches(owner, name)) call->owner = nullptr;
+        if (call->owner.Find() == &owner && (name.empty() || call->name == name)) call->owner = nullptr;
     }
-}
-
-bool Scheduler::IsPending(const Behaviour& owner, std::string_view name) const {
-    return std::ranges::any_of(calls_, [&](const auto& call) { return call->Matches(owner, name); });
 }
 
 void Scheduler::MakeDueCalls() {

@@ -32,7 +32,6 @@ public:
     /// A `period` of 0 calls once.
     void Schedule(Behaviour& owner, float delay, float period, std::function<void()> call, std::string_view name);
     void Cancel(const Behaviour& owner, std::string_view name);
-    bool IsPending(const Behaviour& owner, std::string_view name) const;
     void MakeDueCalls();
 
     /// Routines and delayed calls together.
@@ -49,10 +48,6 @@ private:
         double due;
         float period;
         std::function<void()> call;
-
-        bool Matches(const Behaviour& behaviour, std::string_view wanted) const {
-            return owner.Find() == &behaviour && (wanted.empty() || name == wanted);
-        }
     };
 
     static bool IsDue(const Task& task, Wait::Kind point);

@@ -9,7 +9,6 @@ namespace {
 
 constexpr double kLongestFrame = 1.0 / 3;
 constexpr float kFastestScale = 100;
-constexpr float kShortestStep = 1e-4f;
 
 Clock current;
 
@@ -29,8 +28,8 @@ void Clock::BeginFrame(double realSeconds) {
 }
 
 bool Clock::BeginStep() {
-    inStep = scale > 0 && stepped + step <= game + kSlack;
-    if (inStep) stepped += step;
+    inStep = scale > 0 && stepped + kStep <= game + kSlack;
+    if (inStep) stepped += kStep;
     return inStep;
 }
 
@@ -41,7 +40,7 @@ float Now() {
 }
 
 float Delta() {
-    return current.inStep ? current.step : current.delta;
+    return current.inStep ? Clock::kStep : current.delta;
 }
 
 float SinceSceneLoad() {
@@ -69,11 +68,7 @@ void SetScale(float scale) {
 }
 
 float Step() {
-    return current.step;
-}
-
-void SetStep(float step) {
-    current.step = step > kShortestStep ? step : kShortestStep;
+    return Clock::kStep;
 }
 
 bool InPhysicsStep() {

@@ -18,9 +18,8 @@ int FrameCount();
 float Scale();
 void SetScale(float scale);
 
-/// The game time of one physics step: 0.02 unless the game changes it.
+/// The game time of one physics step.
 float Step();
-void SetStep(float step);
 bool InPhysicsStep();
 
 /// Frames a second that the host should aim for.

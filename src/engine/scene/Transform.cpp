@@ -71,11 +71,6 @@ void Transform::Rotate(Vec3 angles, Space space) {
     }
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPose(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Transform::LookAt(Vec3 point, Vec3 up) {
     const Vec3 direction = Normalize(point - Position());
     if (direction != kZero) SetRotation(LookRotation(direction, up));
@@ -157,13 +152,6 @@ Handle<Transform> Transform::Find(std::string_view path) const {
 
 int Transform::SiblingIndex() const {
     return parent_ ? static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin()) : 0;
-}
-
-void Transform::SetSiblingIndex(int index) {
-    if (!parent_) return;
-    std::vector<Transform*>& siblings = parent_->children_;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
 }  // namespace quarry

@@ -35,7 +35,6 @@ public:
 
     void Translate(Vec3 offset, Space space = Space::Self);
     void Rotate(Vec3 angles, Space space = Space::Self);
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     /// Does nothing when `point` is where it stands.
     void LookAt(Vec3 point, Vec3 up = kUp);
 
@@ -66,8 +65,6 @@ public:
     const std::vector<Transform*>& ChildrenInPlace() const { return children_; }
 
     int SiblingIndex() const;
-    /// Clamped to the parent's children.
-    void SetSiblingIndex(int index);
 
     /// Has `OnMoved` called on a component of this object from now on.
     void Watch(Component& watcher);

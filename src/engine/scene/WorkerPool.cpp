@@ -21,31 +21,6 @@ void Attempt(const std::function<void()>& action) {
 
 }  // namespace
 
-struct Mailbox::Letters {
-    std::mutex lock;
-    std::vector<std::function<void()>> waiting;
-    bool closed = false;
-
-    std::vector<std::function<void()>> Take(bool close) {
-        const std::scoped_lock held(lock);
-        closed = close;
-        return std::exchange(waiting, {});
-    }
-};
-
-Mailbox Mailbox::OfRun() {
-    return Run::Get<WorkerPool>().Box();
-}
-
-void Mailbox::Post(std::function<void()> letter) const {
-    const std::scoped_lock held(letters_->lock);
-    if (!letters_->closed) letters_->waiting.push_back(std::move(letter));
-}
-
-WorkerPool::WorkerPool() {
-    mailbox_.letters_ = std::make_shared<Mailbox::Letters>();
-}
-
 WorkerPool::~WorkerPool() {
     {
         const std::scoped_lock held(lock_);
@@ -53,7 +28,6 @@ WorkerPool::~WorkerPool() {
     }
     workWaiting_.notify_all();
     for (std::thread& thread : threads_) thread.join();
-    mailbox_.letters_->Take(true);
 }
 
 void WorkerPool::Submit(std::function<void()> work, std::function<void()> finish) {
@@ -96,7 +70,6 @@ std::vector<std::unique_ptr<WorkerPool::Job>> WorkerPool::TakeDone() {
 
 void WorkerPool::Deliver() {
     for (const auto& job : TakeDone()) Attempt(job->finish);
-    for (const auto& letter : mailbox_.letters_->Take(false)) Attempt(letter);
 }
 
 bool Workers::TrySubmit(std::function<void()> work, std::function<void()> finish) {

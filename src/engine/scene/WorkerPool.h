@@ -11,18 +11,16 @@
 
 namespace quarry {
 
-/// The threads behind `Workers`, and the run's `Mailbox`.
+/// The threads behind `Workers`.
 class WorkerPool final : public System {
 public:
-    WorkerPool();
     /// Waits for the work in hand, and drops the rest.
     ~WorkerPool() override;
 
-    const Mailbox& Box() const { return mailbox_; }
     std::size_t Unfinished() const { return submitted_.size(); }
     void Submit(std::function<void()> work, std::function<void()> finish);
 
-    /// On the main thread: finishes the jobs that are done, and opens the letters.
+    /// On the main thread: finishes the jobs that are done.
     void Deliver();
 
 private:
@@ -35,7 +33,6 @@ private:
     void Serve();
     std::vector<std::unique_ptr<Job>> TakeDone();
 
-    Mailbox mailbox_;
     std::vector<std::unique_ptr<Job>> submitted_;
     std::vector<std::thread> threads_;
 

@@ -1,25 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 namespace quarry {
-
-/// A letter box of the main thread. Any thread may post to a copy of it, even after the run has ended.
-class Mailbox {
-public:
-    /// The current run's; to be fetched on the main thread.
-    static Mailbox OfRun();
-
-    /// `letter` runs on the main thread at the start of a later frame, or never if the run ends first.
-    void Post(std::function<void()> letter) const;
-
-private:
-    friend class WorkerPool;
-    struct Letters;
-
-    std::shared_ptr<Letters> letters_;
-};
 
 /// The run's pool of worker threads, for work that computes. Work that waits on a peer needs a thread of its own.
 namespace Workers {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
@@ -104,6 +105,10 @@ std::vector<std::string> VisibleLabels() {
     }
     std::erase(labels, "");
     return labels;
+}
+
+bool Shows(std::string_view text) {
+    return std::ranges::any_of(VisibleLabels(), [&](const std::string& label) { return Contains(label, text); });
 }
 
 std::vector<Vec2> TapPoints() {

@@ -24,6 +24,8 @@ std::optional<Vec2> GuiButtonPoint(std::string_view text);
 
 /// The text of every label that shows, immediate-mode ones included.
 std::vector<std::string> VisibleLabels();
+/// One of them contains `text`.
+bool Shows(std::string_view text);
 
 /// One point on each control, immediate-mode button and pressable collider that a press would reach.
 std::vector<Vec2> TapPoints();

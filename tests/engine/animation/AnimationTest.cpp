@@ -137,7 +137,7 @@ TEST_F(AnimationTest, WrapModesDecideWhatFollowsTheEnd) {
     for (const auto& [mode, x, playing, heard] : cases) {
         SCOPED_TRACE(NameOf(mode));
         player.Stop();
-        player.SetWrapMode(mode);
+        player.State("slide").wrapMode = mode;
         player.Play("slide");
         Frames(75);
         EXPECT_NEAR(BodyX(), x, 1e-3f);

@@ -102,7 +102,7 @@ TEST_F(PhysicsTest, EveryCastMeetsEveryShapeAtItsSurfaceAndPassesOverItFromInsid
         EXPECT_FALSE(Physics::SphereCast({0, 1.6f, 0}, 0.5f, kForward));
         EXPECT_FALSE(Physics::Raycast({0, 0, 10}, kForward));
         EXPECT_THAT(Physics::OverlapSphere({0, 0, 8.6f}, 0.5f), SizeIs(1));
-        EXPECT_THAT(Physics::OverlapBox({0, 0, 8.4f}, Vec3(0.5f)), IsEmpty());
+        EXPECT_THAT(Physics::OverlapCapsule({0, 0, 8}, {0, 0, 8.4f}, 0.5f), IsEmpty());
     }
 }
 
@@ -343,20 +343,15 @@ Taker: {position: [0, 2, 0], Rigidbody: {}, BoxCollider: {}, BoxCollider#second:
     EXPECT_LT(PositionOf("Taker").y, -2);
 }
 
-TEST_F(PhysicsTest, IgnoredPairsAndLayersPassThroughEachOther) {
+TEST_F(PhysicsTest, IgnoredLayersPassThroughEachOther) {
     WriteContent("project.yaml",
                  "{name: Test, version: '1', identifier: test, layers: {Ghosts: 7}, physics: {ignore: {Ghosts: [0]}}}");
     OpenOnFloor(R"(
 Ghost: {position: [0, 0.5, 0], layer: Ghosts, Rigidbody: {}, BoxCollider: {}}
-Excused: {position: [3, 0.5, 0], Rigidbody: {}, BoxCollider: {}}
-Switched: {position: [6, 0.5, 0], layer: 8, Rigidbody: {}, BoxCollider: {}}
 Plain: {position: [9, 0.5, 0], Rigidbody: {}, BoxCollider: {}}
 )");
     Seconds(1);
-    Physics::IgnoreCollision(Named<Collider>("Floor"), Named<Collider>("Excused"));
-    Physics::IgnoreLayerCollision(0, 8);
-    Seconds(1);
-    for (const char* name : {"Ghost", "Excused", "Switched"}) EXPECT_LT(PositionOf(name).y, -2) << name;
+    EXPECT_LT(PositionOf("Ghost").y, -2);
     EXPECT_NEAR(PositionOf("Plain").y, 0.5f, 0.01f);
 }
 

@@ -132,7 +132,7 @@ TEST_F(ArtTest, ACameraConvertsBetweenTheWorldAndItsPartOfTheScreen) {
     for (bool orthographic : {false, true}) {
         camera.orthographic = orthographic;
         const Vec3 onScreen = camera.WorldToScreenPoint(point);
-        EXPECT_THAT(camera.ScreenToWorldPoint(onScreen), Near(point));
+        EXPECT_THAT(camera.ViewportToWorldPoint(camera.WorldToViewportPoint(point)), Near(point));
         const Ray ray = camera.ScreenPointToRay(Vec2(onScreen));
         EXPECT_THAT(ray.At(Distance(ray.origin, point)), Near(point));
     }

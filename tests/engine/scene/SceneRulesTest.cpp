@@ -331,10 +331,9 @@ TEST_F(SceneLoadsThreaded, WorkFinishesInOrderAndNothingOutlastsTheRun) {
     Frames(1);
     EXPECT_THAT(*story, ElementsAre("0", "1", "2"));
 
-    const Mailbox mailbox = Mailbox::OfRun();
     Scenes::LoadInBackground("Fixture-1");
+    Workers::Submit([] {}, [] { FAIL(); });
     Quit();
-    mailbox.Post([] { FAIL(); });
     Frames(2);
     EXPECT_THAT(*story, IsEmpty());
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Toggle.h"
-#include "support/ScreenTest.h"
+#include "support/InputTest.h"
 
 namespace quarry {
 namespace {
@@ -45,7 +45,7 @@ private:
 };
 REFLECT(GuiProbe);
 
-class InterfaceTest : public ScreenTest {
+class InterfaceTest : public InputTest {
 protected:
     /// `children` is indented by four blanks.
     void OpenCanvas(const std::string& children, const std::string& others = "") {
@@ -103,6 +103,7 @@ TEST_F(InterfaceTest, AStackClosesTheGapOfAHiddenChild) {
 
 TEST_F(InterfaceTest, TheTopmostBlockingElementTakesThePointer) {
     options.touch = true;
+    options.touch = true;
     OpenCanvas(R"(
     Low: {Image: {}, PointerLog: {}}
     High: {RectTransform: {size: 200}, PointerLog: {}, children: {Face: {Image: {color: clear}}}}
@@ -111,13 +112,13 @@ TEST_F(InterfaceTest, TheTopmostBlockingElementTakesThePointer) {
     Window: {RectTransform: {anchor: Left}, Clip: {}, children: {Wide: {RectTransform: {size: 2000}, Image: {}}}}
 )",
                "Beneath: {Canvas: {sortOrder: -1}, Image: {}, PointerLog: {}}");
-    TapAt({640, 360});
+    Tap(Vec2{640, 360});
     EXPECT_EQ(Heard("High"), "enter down up click exit ");
     EXPECT_EQ(Heard("Low"), "");
 
-    TapAt({50, 360});
+    Tap(Vec2{50, 360});
     EXPECT_EQ(Heard("Low"), "") << "an element without a handler still blocks";
-    TapAt({150, 360});
+    Tap(Vec2{150, 360});
     EXPECT_EQ(Heard("Low"), "enter down up click exit ") << "what is clipped away does not";
     EXPECT_EQ(Heard("Beneath"), "");
 }
@@ -151,7 +152,7 @@ TEST_F(InterfaceTest, APressThatNothingTakesReachesTheColliderUnderIt) {
 Eye: {Camera: {}}
 Block: {position: [0, 0, 5], BoxCollider: {}, PointerLog: {}}
 )");
-    TapAt({640, 360});
+    Tap(Vec2{640, 360});
     EXPECT_EQ(Heard("Block"), "");
 
     Named("Cover").SetActive(false);
@@ -174,14 +175,14 @@ TEST_F(InterfaceTest, ButtonsTogglesAndSlidersFollowTheMouse) {
     Slider: {base: ui/slider, RectTransform: {anchor: BottomLeft, size: [436, 60]}, Slider: {maxValue: 10, step: 1}}
 )");
     Named<Button>("Button").interactable = false;
-    Click("Button");
+    Tap("Button");
     EXPECT_FALSE(Named("Lamp").Active());
     Named<Button>("Button").interactable = true;
-    Click("Button");
+    Tap("Button");
     EXPECT_TRUE(Named("Lamp").Active());
 
-    Click("Two");
-    Click("Two");
+    Tap("Two");
+    Tap("Two");
     EXPECT_TRUE(Named<Toggle>("Two").IsOn());
     EXPECT_FALSE(Named<Toggle>("One").IsOn());
     EXPECT_FALSE(Named<Toggle>("One").mark->Active());
@@ -189,7 +190,7 @@ TEST_F(InterfaceTest, ButtonsTogglesAndSlidersFollowTheMouse) {
     Slider& slider = Named<Slider>("Slider");
     std::vector<float> reported;
     slider.onValueChanged.Listen(&slider, [&](float value) { reported.push_back(value); });
-    DragFrom({18 + 125, 30}, {2000, 300}, 1);
+    Drag(Vec2{18 + 125, 30}, {3600, 300});
     EXPECT_THAT(reported, ElementsAre(3, 10));
     slider.SetValue(2.5f);
     EXPECT_TRUE(LiesAt("Fill", {18, 22, 100, 16}));
@@ -207,7 +208,7 @@ TEST_F(InterfaceTest, AListScrollsByItsRowsWithoutClickingThem) {
 )");
     EXPECT_THAT(Inspect::VisibleLabels(), IsEmpty());
 
-    DragFrom({640, 300}, {0, 400});
+    Drag(Vec2{640, 300}, {0, 400});
     EXPECT_EQ(Heard("First"), "enter down exit up ");
     EXPECT_FLOAT_EQ(Named<ScrollList>("View").Offset(), 400 + 6 + 40 + 16 - 304);
     EXPECT_THAT(Inspect::VisibleLabels(), ElementsAre("The end"));
@@ -263,16 +264,16 @@ TEST_F(InterfaceTest, ImmediateControlsTakeClicksWithoutAWindow) {
     };
     Frames(1);
 
-    TapAt({150, 710});
+    Tap(Vec2{150, 710});
     EXPECT_EQ(tab, 1);
-    DragFrom({90, 720 - 190}, {0, 80});
-    EXPECT_EQ(scroll.y, 80);
-    TapAt({90, 720 - 140});
+    Drag(Vec2{90, 720 - 190}, {0, 80});
+    EXPECT_NEAR(scroll.y, 80, 10) << "the first few pixels are not yet a drag";
+    Tap(Vec2{90, 720 - 140});
     EXPECT_THAT(clicked, ElementsAre(2));
     EXPECT_EQ(Heard("Behind"), "");
     EXPECT_THAT(Inspect::VisibleLabels(), AllOf(Contains("Row 3"), Not(Contains("Row 0"))));
 
-    TapAt({90, 720 - 230});
+    Tap(Vec2{90, 720 - 230});
     EXPECT_THAT(clicked, ElementsAre(2)) << "a row below the view is clipped";
 }
 
