@@ -13,6 +13,12 @@ using Json = nlohmann::json;
 
 constexpr char kFile[] = "leaderboards.json";
 
+/// The library would cast a real of any size.
+const Json& Whole(const Json& number) {
+    if (!number.is_number_integer()) throw std::runtime_error(number.dump() + " is no whole number");
+    return number;
+}
+
 bool Within(TimeSpan span, DateTime time) {
     constexpr int kDaySeconds = 24 * 3600;
     const auto day = [](DateTime moment) { return moment.seconds / kDaySeconds; };
@@ -40,7 +46,7 @@ void ScoreBook::Parse(const std::string& text) {
     book.at("players").get_to(names_);
     for (const auto& [board, scores] : book.at("boards").items()) {
         for (const Json& score : scores) {
-            boards_[board].push_back({score.at("player"), score.at("score"), {score.at("time")}});
+            boards_[board].push_back({score.at("player"), Whole(score.at("score")), {Whole(score.at("time"))}});
         }
     }
 }
