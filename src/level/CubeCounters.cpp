@@ -2,6 +2,7 @@
 
 #include "core/BlockCurrency.h"
 #include "core/Layers.h"
+#include "core/SaturatedSum.h"
 #include "core/StoredKeys.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
@@ -89,7 +90,7 @@ void _GoldPickup::OnTriggerEnter(Collider& other) {
     if (other.object().Tag() != Tag::Player || std::exchange(taken_, true)) return;
 
     Get<AudioSource>()->PlayOneShot(GoldSound);
-    Preferences::SetInt(StoredKey::kGold, Preferences::GetInt(StoredKey::kGold) + GoldValue);
+    Preferences::SetInt(StoredKey::kGold, SaturatedSum(Preferences::GetInt(StoredKey::kGold), GoldValue));
     Get<Renderer>()->SetEnabled(false);
     Destroy(object(), GoldSound ? GoldSound->Length() : 0);
 }

@@ -2,6 +2,7 @@
 
 #include "core/BlockCurrency.h"
 #include "core/Locator.h"
+#include "core/SaturatedSum.h"
 #include "core/SceneManagement.h"
 #include "core/UIManager.h"
 #include "engine/animation/Animator.h"
@@ -241,7 +242,7 @@ void ResultScreenController::PayGold() {
 
 void ResultScreenController::PayOverallScore() {
     if (const auto score = std::exchange(unpaidScore_, {})) {
-        PointSystemManager::SetOverallScore(PointSystemManager::GetOverallScore() + *score);
+        PointSystemManager::SetOverallScore(SaturatedSum(PointSystemManager::GetOverallScore(), *score));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "level/UISaveMe.h"
 
+#include "core/SaturatedSum.h"
 #include "core/StoredKeys.h"
 #include "core/UIButton.h"
 #include "core/UIManager.h"
@@ -27,7 +28,7 @@ int CountDeath() {
     if (const auto difficulty = DynamicDifficultyManager::Instance()) difficulty->IncrementDeath();
     if (const auto analytics = AnalyticsManager::Instance()) ++analytics->m_NumberOfDeaths;
 
-    const int deaths = Preferences::GetInt(StoredKey::kDeaths) + 1;
+    const int deaths = SaturatedSum(Preferences::GetInt(StoredKey::kDeaths), 1);
     Preferences::SetInt(StoredKey::kDeaths, deaths);
     return deaths;
 }

@@ -1,6 +1,7 @@
 #include "weapons/Pickups.h"
 
 #include "core/Locator.h"
+#include "core/SaturatedSum.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/storage/Preferences.h"
@@ -120,7 +121,7 @@ void AmmoGiver::GiveTo(PlayerWeapons& inventory) {
 
 void AmmoGiver::SaveAmmoForLater() const {
     const std::string_view key = NameOf(weaponID);
-    const int stored = Preferences::GetInt(key) + ammoToAdd;
+    const int stored = SaturatedSum(Preferences::GetInt(key), ammoToAdd);
     Preferences::SetInt(key, stored);
     Log::Info("{} {}", key, stored);
 }
