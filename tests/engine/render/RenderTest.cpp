@@ -230,6 +230,12 @@ TEST_F(DrawingTest, TilesKeepTheirSizeAndTheRimIsOneRowDeep) {
     EXPECT_THAT(frame.Pixel(30, 40), Shows(kBlue));
 }
 
+TEST_F(DrawingTest, AFarOffPictureIsTheMeanOfItsPixels) {
+    WriteContent("pictures/checks.yaml", "palette: {w: white, k: black}\nrows: |\n  wk\n  kw\n");
+    Stage("- {base: slab, MeshRenderer: {material: {tiling: 40, picture: checks}}}");
+    EXPECT_THAT(At(50, 50), Shows(Color{0.5f, 0.5f, 0.5f}));
+}
+
 TEST_F(DrawingTest, StaticThingsShareADrawCallYetFollowEveryChange) {
     Stage(R"(
 - {base: slab, name: Wall, static: true}
