@@ -1,6 +1,9 @@
 #include "brawler/ControlsAnimListUI.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/Gui.h"
 
 namespace quarry {
@@ -36,7 +39,8 @@ void ControlsAnimListUI::OnImmediateDraw() {
     if (!set) return;
     const ClipList* list = Choose({10, 30, set->toolbarWidth, kRowHeight}, subsetToolbar, set->lists);
     if (!list) return;
-    scrollViewVector = Gui::ScrollView({10, 50, 350, 500}, scrollViewVector, {330, 1400}, [&] { DrawClips(*list); });
+    const float height = std::min(500.f, Application::ScreenSize().y - 60);  // ends 10 pixels above a short screen
+    scrollViewVector = Gui::ScrollView({10, 50, 350, height}, scrollViewVector, {330, 1400}, [&] { DrawClips(*list); });
 }
 
 void ControlsAnimListUI::DrawClips(const ClipList& list) {

@@ -8,7 +8,7 @@ namespace quarry {
 
 REFLECT_ENUM(Camera::Clear, Sky, Color, Depth);
 REFLECT(Camera, CONFIGURED(depth, cullingMask, clear, backgroundColor, fieldOfView, orthographic, orthographicSize,
-                           nearClip, farClip, viewport));
+                           narrowestAspect, nearClip, farClip, viewport));
 
 Handle<Camera> Camera::Main() {
     const std::vector<Handle<Camera>> cameras = All();
@@ -35,8 +35,10 @@ float Camera::Aspect() const {
 }
 
 Vec2 Camera::HalfExtent(float distance) const {
-    const float height = orthographic ? orthographicSize : distance * std::tan(Radians(Clamp(fieldOfView, 1, 179)) / 2);
-    return {height * Aspect(), height};
+    const float aspect = Aspect();
+    float height = orthographic ? orthographicSize : distance * std::tan(Radians(Clamp(fieldOfView, 1, 179)) / 2);
+    if (aspect < narrowestAspect) height *= narrowestAspect / aspect;
+    return {height * aspect, height};
 }
 
 Affine Camera::Eye() const {

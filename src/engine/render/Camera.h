@@ -24,6 +24,9 @@ public:
     bool orthographic = false;
     /// Half the height of an orthographic view, in units.
     float orthographicSize = 5;
+    /// On a screen narrower than this width over height, the view grows taller so that it keeps the width that it
+    /// has at this shape, as canvases do (16:9 is 1.78); 0 keeps the height at every shape.
+    float narrowestAspect = 0;
     float nearClip = 0.1f;
     float farClip = 500;
     /// Its part of the screen, in fractions.

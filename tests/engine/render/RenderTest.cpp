@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <tuple>
 
 #include "engine/content/Node.h"
 #include "engine/render/Camera.h"
@@ -135,6 +136,22 @@ TEST_F(ArtTest, ACameraConvertsBetweenTheWorldAndItsPartOfTheScreen) {
         EXPECT_THAT(camera.ViewportToWorldPoint(camera.WorldToViewportPoint(point)), Near(point));
         const Ray ray = camera.ScreenPointToRay(Vec2(onScreen));
         EXPECT_THAT(ray.At(Distance(ray.origin, point)), Near(point));
+    }
+}
+
+TEST_F(ArtTest, ACameraCanKeepItsWidthOnNarrowScreens) {
+    options.screenSize = {400, 100};
+    OpenObjects("[{name: Eye, Camera: {fieldOfView: 90, viewport: [0.5, 0, 0.5, 1]}}]");  // 2 wide to 1 high
+    Camera& camera = *Camera::Main();
+    for (bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        camera.orthographicSize = 10;
+        for (auto [narrowest, width, height] : {std::tuple(0.f, 20.f, 10.f), {1.5f, 20.f, 10.f}, {4.f, 40.f, 20.f}}) {
+            camera.narrowestAspect = narrowest;
+            EXPECT_FLOAT_EQ(camera.HalfExtent(10).x, width) << narrowest;
+            EXPECT_FLOAT_EQ(camera.HalfExtent(10).y, height) << narrowest;
+        }
+        EXPECT_THAT(camera.WorldToViewportPoint({40, 20, 10}), Near({1, 1, 10}));
     }
 }
 
