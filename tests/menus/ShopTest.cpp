@@ -98,6 +98,15 @@ TEST_F(ShopTest, TheRowEndsOnBothSides) {
     }
 }
 
+TEST_F(ShopTest, ARowWithoutItsMaterialsKeepsTheModelsOwn) {
+    Enter(0);
+    Page().diffuse = Page().transparent = nullptr;
+    Select(1);
+    Swipe(-200);
+    Seconds(1);
+    EXPECT_EQ(Page().selectedWeaponIndex, 2);
+}
+
 TEST_F(ShopTest, AWeaponCostsExactlyItsPrice) {
     Enter(139);
     Select(2);

@@ -153,10 +153,17 @@ TEST_F(DamagedContent, ExtremeValuesAreErrors) {
     Frames(1);
 }
 
-TEST_F(DamagedContent, ScenesAreRefusedOrPlayed) {
+/// Whole scenes and the project's own files, each case of which opens the game or a level, in batches that run side
+/// by side.
+class DamagedWholes : public DamagedContent, public testing::WithParamInterface<int> {
+protected:
+    void TryBatch(FunctionRef<bool(Mutator&)> accepts) { Try(kCases / kBatches, accepts, GetParam() * kCases); }
+};
+
+TEST_P(DamagedWholes, ScenesAreRefusedOrPlayed) {
     Game();
     const std::vector<std::string> scenes = Content::List("scenes");
-    Try(Effort(200), [&](Mutator& mutator) {
+    TryBatch([&](Mutator& mutator) {
         const std::string& original = mutator.random.Pick(scenes);
         const std::string scene = fmt::format("{}-{}", original, ++shown_);
         WriteContent("scenes/" + scene + ".yaml", mutator.Text(Shipped("scenes/" + original + ".yaml")));
@@ -167,14 +174,14 @@ TEST_F(DamagedContent, ScenesAreRefusedOrPlayed) {
     });
 }
 
-TEST_F(DamagedContent, TheProjectsOwnFilesAreRefusedOrUsed) {
+TEST_P(DamagedWholes, TheProjectsOwnFilesAreRefusedOrUsed) {
     const std::vector<std::string> files = {"project.yaml", "input.yaml", "palette.yaml",
                                             "settings/OnlineSettings.yaml", "settings/LocalServices.yaml"};
     WriteContent("scenes/Bare.yaml", R"(
         objects:
           Services: {base: online/services}
           Reader: {InputControl: {}, Rigidbody: {}, BoxCollider: {}, Light: {color: gold}, layer: World})");
-    Try(Effort(1000), [&](Mutator& mutator) {
+    TryBatch([&](Mutator& mutator) {
         const std::string& file = mutator.random.Pick(files);
         WriteContent(file, mutator.Text(Shipped(file)));
         bool opened = false;
@@ -189,6 +196,8 @@ TEST_F(DamagedContent, TheProjectsOwnFilesAreRefusedOrUsed) {
         return opened;
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Batch, DamagedWholes, testing::Range(0, kBatches));
 
 TEST_F(DamagedContent, StoredVoxelFramesAreRefusedOrMeshed) {
     OpenObjects("Particles: {base: voxel/particles}");

@@ -45,6 +45,7 @@ void UIWeapon::SetAttachment(WeaponUpgradeID upgradeID, bool unlocked, bool on) 
 }
 
 void UIWeapon::SetMaterial(const AssetPtr<Material>& material) {
+    if (!material) return;  // the screen names none: the model keeps its own
     const Color lockColor{1, 1, 1, Contains(material->name, "Transparent") ? 0.5f : 1};
     for (const Handle<Renderer>& renderer : renderer_) {
         if (const auto sprite = renderer.As<SpriteRenderer>()) {
