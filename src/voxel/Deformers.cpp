@@ -1,5 +1,7 @@
 #include "voxel/Deformers.h"
 
+#include <algorithm>
+
 #include "engine/math/Random.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Transform.h"
@@ -82,7 +84,16 @@ void RandomDeformer::OnFrame() {
 
     const auto [low, high] = ConstrainToBox ? ConstrainBox : KubrixBox({}, voxelObject_->Size());
     const VoxelState state = AddVoxels ? VoxelState::Active : VoxelState::Hidden;
-    for (int i = 0; i < NumVoxels; ++i) {
+    // Past a few dozen changes for each voxel in the box, more would only repeat one another; a huge count would
+    // stall the game.
+    constexpr double kMostChangesPerVoxel = 32;
+    const KubrixPoint size = voxelObject_->Size();
+    const auto side = [](int from, int to, int end) {
+        return std::max(0.0, double(std::min(to, end)) - std::max(from, 0));
+    };
+    const double inBox = side(low.X, high.X, size.X) * side(low.Y, high.Y, size.Y) * side(low.Z, high.Z, size.Z);
+    const int changes = static_cast<int>(std::min(double(NumVoxels), kMostChangesPerVoxel * inBox));
+    for (int i = 0; i < changes; ++i) {
         const KubrixPoint position{Random().Int(low.X, high.X), Random().Int(low.Y, high.Y),
                                    Random().Int(low.Z, high.Z)};
         voxelObject_->SetVoxelAtArrayPosition(position, {state, 0, RandomVoxelColor()});

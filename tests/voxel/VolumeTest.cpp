@@ -284,6 +284,12 @@ TEST_F(VolumeTest, ARandomDeformerStaysBelowTheTopOfItsBox) {
     EXPECT_EQ(Named<Volume>("V").GetVoxelAtArrayPosition({2, 2, 2})->State, VoxelState::Hidden);
 }
 
+TEST_F(VolumeTest, AHugeCountOfRandomChangesStillEndsEachFrame) {
+    OpenObjects("[{name: V, base: cube, RandomDeformer: {NumVoxels: 2147483647}}]");
+    Seconds(1.1f);
+    EXPECT_EQ(Named<Volume>("V").ActiveVoxelCount(), 0);
+}
+
 TEST_F(VolumeTest, ADetectorReportsTheFirstPointInEachOtherVolume) {
     OpenVolume("", R"({name: Far, base: cube, position: [20, 0, 0]}, {tag: KubrixVolume},
         {name: D, base: cube, position: 1, rotation: [0, 90, 0], CollisionDetector: {DetectionPoints: [0, 1, 2, [20, 0, 0]]}})")
