@@ -2,7 +2,6 @@
 // grows with a chunk's surface rather than with its volume.
 
 #include <bit>
-#include <optional>
 
 #include "voxel/meshing/BitGrid.h"
 #include "voxel/meshing/MeshGenerator.h"
@@ -147,19 +146,23 @@ private:
 
     /// Remembers the last colour that it darkened, since faces that follow one another mostly share a colour.
     Color32 Darkened(Color32 color) {
-        if (color == darkenedFrom_) return darkened_;
-        const Color plain = ToColor(color);
-        darkenedFrom_ = color;
-        darkened_ = TruncateToColor32((plain * (1 - settings_.selfShadeIntensity)).WithAlpha(plain.a));
+        if (!(color == darkenedFrom_)) {
+            darkenedFrom_ = color;
+            darkened_ = Darken(color, settings_.selfShadeIntensity);
+        }
         return darkened_;
+    }
+
+    static Color32 Darken(Color32 color, float intensity) {
+        const Color plain = ToColor(color);
+        return TruncateToColor32((plain * (1 - intensity)).WithAlpha(plain.a));
     }
 
     MeshBuffers& mesh_;
     const MeshSettings& settings_;
     const float overlap_;
     int count_ = 0, room_ = 0;
-    std::optional<Color32> darkenedFrom_;
-    Color32 darkened_;
+    Color32 darkenedFrom_, darkened_ = Darken(darkenedFrom_, settings_.selfShadeIntensity);
 };
 
 /// The faces of one plane that no rectangle has taken yet.
