@@ -31,17 +31,6 @@ std::size_t VoxelGrid::CountFor(KubrixPoint size) {
     return size.X * size.Y * size.Z;
 }
 
-VoxelGrid VoxelGrid::FromVoxels(KubrixPoint size, std::vector<Voxel> voxels) {
-    if (voxels.size() != CountFor(size)) {
-        throw std::length_error(
-            fmt::format("a grid of {} x {} x {} voxels cannot hold {}", size.X, size.Y, size.Z, voxels.size()));
-    }
-    VoxelGrid grid;
-    grid.size_ = size;
-    grid.voxels_ = std::move(voxels);
-    return grid;
-}
-
 void Helper::CopyVoxelsInBox(const VoxelGrid& from, VoxelGrid& to, KubrixBox box, KubrixPoint target, bool activeOnly) {
     const KubrixPoint shift = target - box.BottomLeftFront;
     ForEachPoint(Max(box.BottomLeftFront, {}), Min(box.TopRightBack, from.Size() - kOneVoxel), [&](KubrixPoint p) {

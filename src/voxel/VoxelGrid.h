@@ -13,8 +13,6 @@ public:
     VoxelGrid() = default;
     /// Throws for a size that `CountFor` refuses.
     explicit VoxelGrid(KubrixPoint size, Voxel fill = {}) : size_(size), voxels_(CountFor(size), fill) {}
-    /// Takes voxels in the order of `All`. Throws unless there are as many as `CountFor` gives.
-    static VoxelGrid FromVoxels(KubrixPoint size, std::vector<Voxel> voxels);
 
     /// How many voxels a grid of that size holds. Throws for a size that is negative or absurdly large.
     static std::size_t CountFor(KubrixPoint size);
