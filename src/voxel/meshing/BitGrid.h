@@ -21,6 +21,8 @@ public:
     /// Sets the bits of `run` from `p` on; they must not cross a multiple of 64.
     void Set(KubrixPoint p, Word run = 1) { words_[WordOf(p)] |= run << p.X % kWordBits; }
 
+    bool Test(KubrixPoint p) const { return words_[WordOf(p)] >> p.X % kWordBits & 1; }
+
     /// The bit at `p` and the 63 after it.
     Word Run(KubrixPoint p) const {
         const Word* word = &words_[WordOf(p)];
@@ -56,6 +58,7 @@ public:
     /// Voxels below `first` on any axis count as empty.
     explicit Occupancy(const ChunkVoxels& voxels, KubrixPoint first = {-1, -1, -1});
 
+    bool Active(KubrixPoint p) const { return bits_.Test(p + kOneVoxel); }
     BitGrid::Word Run(KubrixPoint p) const { return bits_.Run(p + kOneVoxel); }
 
 private:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdlib>
+#include <memory>
+
 #include "voxel/VoxelGrid.h"
 
 namespace Kubrix {
@@ -12,16 +15,22 @@ public:
 
     /// Where the chunk's first voxel lies in the frame.
     KubrixPoint Offset() const { return offset_; }
-    KubrixPoint Size() const { return padded_.Size() - kOneVoxel - kOneVoxel; }
+    KubrixPoint Size() const { return padded_ - kOneVoxel - kOneVoxel; }
 
     /// Counted from the chunk's first voxel: each coordinate runs from -1 to the size.
-    const Voxel& operator[](KubrixPoint p) const { return padded_[p + kOneVoxel]; }
+    const Voxel& operator[](KubrixPoint p) const { return voxels_[Stride(p + kOneVoxel)]; }
     /// How far in memory a neighbour lies.
-    int Stride(KubrixPoint step) const { return padded_.IndexOf(step); }
+    int Stride(KubrixPoint step) const { return step.X + padded_.X * (step.Y + padded_.Y * step.Z); }
 
 private:
-    KubrixPoint offset_;
-    VoxelGrid padded_;
+    struct Free {
+        void operator()(Voxel* voxels) const { std::free(voxels); }
+    };
+
+    KubrixPoint offset_, padded_;
+    /// Not a vector, which would set every voxel before the copy sets it again: that took as long as the copy. Voxels
+    /// are trivially copyable, so copying bytes into plain memory makes them.
+    std::unique_ptr<Voxel[], Free> voxels_;
 };
 
 }  // namespace Kubrix

@@ -75,68 +75,95 @@ constexpr bool CutsFromOneToTwo(unsigned shaded) {
     return shaded == TopLeft || shaded == BottomRight || shaded == (kAll & ~TopLeft) || shaded == (kAll & ~BottomRight);
 }
 
-/// Makes room for `count` more elements, and returns the first of them.
-template <class T>
-T* Extend(std::vector<T>& buffer, std::size_t count) {
-    buffer.resize(buffer.size() + count);
-    return buffer.data() + buffer.size() - count;
-}
-
 /// `width` by `height` equal faces, the first of which belongs to the voxel at `origin`.
 struct Quad {
-    Side side;
     KubrixPoint origin;
     int width, height;
     VoxelFace face;
 };
 
-void WriteVertices(Vec3* vertices, const Quad& quad, const MeshSettings& settings) {
-    const Side& side = quad.side;
-    const KubrixPoint origin = quad.origin + KubrixPoint::Along(side.d, side.backFace ? 0 : 1);
-    const float overlap = std::max(settings.overlapAmount, 0.f);
-    const Vec3 start = origin.ToVector3() * settings.voxelSize;
-    const float left = start[side.u] - overlap, top = start[side.v] - overlap;
-    const float right = static_cast<float>(origin[side.u] + quad.width) * settings.voxelSize + overlap;
-    const float bottom = static_cast<float>(origin[side.v] + quad.height) * settings.voxelSize + overlap;
-    for (int corner = 0; corner < 4; ++corner) {
-        Vec3& vertex = vertices[corner];
-        vertex[side.d] = start[side.d];
-        vertex[side.u] = kQuadCorners[corner] & (TopLeft | BottomLeft) ? left : right;
-        vertex[side.v] = kQuadCorners[corner] & (TopLeft | TopRight) ? top : bottom;
+/// Fills a mesh with quads. It writes through plain pointers into room made a batch at a time, since growing the
+/// buffers element by element cost more than all the writing; what a batch leaves unused is cut off at the end.
+class QuadWriter {
+public:
+    QuadWriter(MeshBuffers& mesh, const MeshSettings& settings)
+        : mesh_(mesh), settings_(settings), overlap_(std::max(settings.overlapAmount, 0.f)) {
+        mesh_.Clear();
     }
-}
+    ~QuadWriter() { Resize(count_); }
+    QuadWriter(const QuadWriter&) = delete;
+    QuadWriter& operator=(const QuadWriter&) = delete;
 
-void WriteColors(Color32* colors, VoxelFace face, const MeshSettings& settings) {
-    std::array<Color32, 2> shades{face.Color()};
-    if (face.VertShade() != 0) {
-        const Color plain = ToColor(face.Color());
-        shades[1] = TruncateToColor32((plain * (1 - settings.selfShadeIntensity)).WithAlpha(plain.a));
+    template <Side side>
+    void Add(const Quad& quad) {
+        if (count_ == room_) Resize(room_ + kBatch);
+        WriteVertices<side>(&mesh_.vertices[4 * count_], quad);
+        std::ranges::copy(kUvs, &mesh_.uvs[4 * count_]);
+        WriteColors(&mesh_.colors[4 * count_], quad.face);
+        WriteIndexes(&mesh_.indexes[6 * count_], 4 * count_, CutsFromOneToTwo(quad.face.VertShade()), side.backFace);
+        ++count_;
     }
-    for (Corners corner : kQuadCorners) *colors++ = shades[(face.VertShade() & corner) != 0];
-}
 
-void WriteIndexes(int* indexes, int firstVertex, const Quad& quad) {
-    // By the cut, and then front or back.
-    static constexpr int kTriangles[2][2][6] = {{{3, 1, 0, 0, 2, 3}, {3, 2, 0, 0, 1, 3}},
-                                                {{2, 3, 1, 1, 0, 2}, {2, 0, 1, 1, 3, 2}}};
-    const auto& triangles = kTriangles[CutsFromOneToTwo(quad.face.VertShade())][quad.side.backFace];
-    for (int corner : triangles) *indexes++ = firstVertex + corner;
-}
-
-void AddQuads(MeshBuffers& mesh, const std::vector<Quad>& quads, const MeshSettings& settings) {
+private:
+    /// About 30 kB, so that the room is still in the cache when the quads fill it.
+    static constexpr int kBatch = 256;
     static constexpr std::array<Vec2, 4> kUvs{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
-    const int firstVertex = static_cast<int>(mesh.vertices.size());
-    Vec3* vertices = Extend(mesh.vertices, 4 * quads.size());
-    Vec2* uvs = Extend(mesh.uvs, 4 * quads.size());
-    Color32* colors = Extend(mesh.colors, 4 * quads.size());
-    int* indexes = Extend(mesh.indexes, 6 * quads.size());
-    for (int i = 0; i < std::ssize(quads); ++i) {
-        WriteVertices(vertices + 4 * i, quads[i], settings);
-        std::ranges::copy(kUvs, uvs + 4 * i);
-        WriteColors(colors + 4 * i, quads[i].face, settings);
-        WriteIndexes(indexes + 6 * i, firstVertex + 4 * i, quads[i]);
+
+    void Resize(int quads) {
+        mesh_.vertices.resize(4 * quads);
+        mesh_.uvs.resize(4 * quads);
+        mesh_.colors.resize(4 * quads);
+        mesh_.indexes.resize(6 * quads);
+        room_ = quads;
     }
-}
+
+    template <Side side>
+    void WriteVertices(Vec3* vertices, const Quad& quad) const {
+        const KubrixPoint origin = quad.origin + KubrixPoint::Along(side.d, side.backFace ? 0 : 1);
+        const Vec3 start = origin.ToVector3() * settings_.voxelSize;
+        const float left = start[side.u] - overlap_, top = start[side.v] - overlap_;
+        const float right = static_cast<float>(origin[side.u] + quad.width) * settings_.voxelSize + overlap_;
+        const float bottom = static_cast<float>(origin[side.v] + quad.height) * settings_.voxelSize + overlap_;
+        for (Corners corner : kQuadCorners) {
+            Vec3& vertex = *vertices++;
+            vertex[side.d] = start[side.d];
+            vertex[side.u] = corner & (TopLeft | BottomLeft) ? left : right;
+            vertex[side.v] = corner & (TopLeft | TopRight) ? top : bottom;
+        }
+    }
+
+    void WriteColors(Color32* colors, VoxelFace face) {
+        const std::array<Color32, 2> shades{face.Color(), face.VertShade() != 0 ? Darkened(face.Color()) : Color32()};
+        for (Corners corner : kQuadCorners) *colors++ = shades[(face.VertShade() & corner) != 0];
+    }
+
+    static void WriteIndexes(int* indexes, int firstVertex, bool cutsFromOneToTwo, bool backFace) {
+        // By the cut, and then front or back.
+        static constexpr int kTriangles[2][2][6] = {{{3, 1, 0, 0, 2, 3}, {3, 2, 0, 0, 1, 3}},
+                                                    {{2, 3, 1, 1, 0, 2}, {2, 0, 1, 1, 3, 2}}};
+        for (int corner : kTriangles[cutsFromOneToTwo][backFace]) *indexes++ = firstVertex + corner;
+    }
+
+    /// Remembers the last colour that it darkened, since faces that follow one another mostly share a colour.
+    Color32 Darkened(Color32 color) {
+        if (!(color == darkenedFrom_)) {
+            darkenedFrom_ = color;
+            darkened_ = Darken(color, settings_.selfShadeIntensity);
+        }
+        return darkened_;
+    }
+
+    static Color32 Darken(Color32 color, float intensity) {
+        const Color plain = ToColor(color);
+        return TruncateToColor32((plain * (1 - intensity)).WithAlpha(plain.a));
+    }
+
+    MeshBuffers& mesh_;
+    const MeshSettings& settings_;
+    const float overlap_;
+    int count_ = 0, room_ = 0;
+    Color32 darkenedFrom_, darkened_ = Darken(darkenedFrom_, settings_.selfShadeIntensity);
+};
 
 /// The faces of one plane that no rectangle has taken yet.
 class Mask {
@@ -167,6 +194,7 @@ private:
 };
 
 /// The visible faces of one side, turned into (u, v, d) so that they can be read plane by plane.
+/// The visible faces of one side, turned into (u, v, d) so that they can be read plane by plane.
 template <Side side>
 BitGrid FacesByPlane(const Occupancy& solid, KubrixPoint size) {
     BitGrid faces(side.ToPlane(size));
@@ -178,63 +206,55 @@ BitGrid FacesByPlane(const Occupancy& solid, KubrixPoint size) {
 }
 
 template <Side side>
-void MergeFaces(MeshBuffers& mesh, const ChunkVoxels& voxels, const Occupancy& solid, const MeshSettings& settings) {
+void MergeFaces(QuadWriter& writer, const ChunkVoxels& voxels, const Occupancy& solid, const MeshSettings& settings) {
     const BitGrid faces = FacesByPlane<side>(solid, voxels.Size());
     const auto facesFrom = [&](KubrixPoint cell) { return faces.Run(cell); };
     const KubrixPoint size = side.ToPlane(voxels.Size());
     Mask mask(size.X, size.Y);
     std::vector<KubrixPoint> cells;
-    std::vector<Quad> quads;
     for (int d = 0; d < size.Z; ++d) {
         cells.clear();
         ForEachBitInLayer(size, d, facesFrom, [&](KubrixPoint cell) { cells.push_back(cell); });
-        for (KubrixPoint cell : cells) mask.At(cell) = GetVoxelFace<side>(voxels, side.FromPlane(cell), settings);
-
-        quads.clear();
+        for (KubrixPoint cell : cells) {
+            mask.At(cell) = GetVoxelFace<side>(voxels, side.FromPlane(cell), settings);
+        }
         for (KubrixPoint cell : cells) {
             const VoxelFace face = mask.At(cell);
             if (!face.Active()) continue;
             const auto [width, height] = mask.TakeRectangle(cell);
-            quads.push_back({side, side.FromPlane(cell), width, height, face});
+            writer.Add<side>({side.FromPlane(cell), width, height, face});
         }
-        AddQuads(mesh, quads, settings);
     }
 }
 
 template <Side... sides>
 void MeshSideBySide(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSettings& settings) {
     const Occupancy solid(voxels);
-    (MergeFaces<sides>(mesh, voxels, solid, settings), ...);
+    QuadWriter writer(mesh, settings);
+    (MergeFaces<sides>(writer, voxels, solid, settings), ...);
 }
 
 template <Side side>
-void AddFaceIfVisible(std::vector<Quad>& quads, const ChunkVoxels& voxels, KubrixPoint p,
-                      const MeshSettings& settings) {
-    if (!voxels[p + side.Normal()].Active()) quads.push_back({side, p, 1, 1, GetVoxelFace<side>(voxels, p, settings)});
+void AddFaceIfVisible(QuadWriter& writer, const ChunkVoxels& voxels, KubrixPoint p, const MeshSettings& settings) {
+    if (!voxels[p + side.Normal()].Active()) writer.Add<side>({p, 1, 1, GetVoxelFace<side>(voxels, p, settings)});
 }
 
 template <Side... sides>
 void MeshVoxelByVoxel(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSettings& settings) {
     const Occupancy solid(voxels);
-    std::vector<Quad> quads;
+    QuadWriter writer(mesh, settings);
     const auto exposed = [&](KubrixPoint from) { return (VisibleFaces<sides>(solid, from) | ...); };
-    const auto addFaces = [&](KubrixPoint p) { (AddFaceIfVisible<sides>(quads, voxels, p, settings), ...); };
-    for (int z = 0; z < voxels.Size().Z; ++z) {
-        quads.clear();
-        ForEachBitInLayer(voxels.Size(), z, exposed, addFaces);
-        AddQuads(mesh, quads, settings);
-    }
+    const auto addFaces = [&](KubrixPoint p) { (AddFaceIfVisible<sides>(writer, voxels, p, settings), ...); };
+    for (int z = 0; z < voxels.Size().Z; ++z) ForEachBitInLayer(voxels.Size(), z, exposed, addFaces);
 }
 
 }  // namespace
 
 void GenerateGreedy(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSettings& settings) {
-    mesh.Clear();
     MeshSideBySide<WEST, BOTTOM, SOUTH, EAST, TOP, NORTH>(mesh, voxels, settings);
 }
 
 void GenerateCulled(MeshBuffers& mesh, const ChunkVoxels& voxels, const MeshSettings& settings) {
-    mesh.Clear();
     MeshVoxelByVoxel<SOUTH, NORTH, EAST, WEST, TOP, BOTTOM>(mesh, voxels, settings);
 }
 

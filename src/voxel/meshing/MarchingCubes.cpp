@@ -30,7 +30,7 @@ BitGrid::Word SurfaceRun(const Occupancy& solid, int x, int j, int k) {
 
 unsigned CornerPattern(const Occupancy& solid, KubrixPoint cell) {
     unsigned pattern = 0;
-    for (int corner = 0; corner < 8; ++corner) pattern |= (solid.Run(VoxelOf(cell + kCorners[corner])) & 1) << corner;
+    for (int corner = 0; corner < 8; ++corner) pattern |= solid.Active(VoxelOf(cell + kCorners[corner])) << corner;
     return pattern;
 }
 
