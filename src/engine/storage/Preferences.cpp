@@ -57,6 +57,12 @@ private:
         try {
             file_ = SaveFile::Open(path_);
             values_ = file_->Read();
+        } catch (const UnwritableSave&) {
+            // Left in place it would lose every change; the next commit keeps it aside and starts a new one.
+            file_.reset();
+            LoadWithoutWriting();
+            if (!unreadable_) Log::Warning("Cannot write to the save {}. A new one takes its place.", path_);
+            unreadable_ = true;
         } catch (const SaveError&) {
             file_.reset();
             LoadWithoutWriting();
@@ -106,7 +112,7 @@ private:
     std::optional<SaveFile> file_;
     SavedValues values_;
     std::set<std::string> changed_;
-    /// What lies at `path_` must be set aside before anything is written there.
+    /// What lies at `path_` must be set aside before anything is written there: it cannot be read, or written.
     bool unreadable_ = false;
     bool failureReported_ = false;
     float retryTime_ = 0;

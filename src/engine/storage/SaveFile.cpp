@@ -94,6 +94,7 @@ SaveFile SaveFile::Open(const std::string& path) {
             "PRAGMA journal_mode = WAL;"
             "PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    if (sqlite3_db_readonly(file.database_.get(), "main") == 1) throw UnwritableSave("it cannot be written");
     return file;
 }
 

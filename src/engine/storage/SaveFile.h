@@ -19,10 +19,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file can be read but never written, as when its header is damaged or it is write-protected.
+class UnwritableSave : public SaveError {
+public:
+    using SaveError::SaveError;
+};
+
 /// An open SQLite database of keys and values. Every operation throws a `SaveError`.
 class SaveFile {
 public:
-    /// Creates the file and its folder when they are missing.
+    /// Creates the file and its folder when they are missing. Throws an `UnwritableSave` for a file that opens but
+    /// will take no change.
     static SaveFile Open(const std::string& path);
     /// Needs no right to write, not even to the folder.
     static SaveFile OpenToRead(const std::string& path);

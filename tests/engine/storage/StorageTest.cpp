@@ -126,6 +126,23 @@ TEST_F(StorageTest, GarbageIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(ReadWholeFile(SavePath() + ".unreadable-2"), garbage[1]);
 }
 
+TEST_F(StorageTest, ASaveThatReadsButTakesNoChangeIsReplacedWithWhatItHeld) {
+    Game();
+    Preferences::SetInt("cubes", 44);
+    Quit();
+    std::string bytes = *ReadWholeFile(SavePath());
+    bytes[18] = 3;  // a file format that this library may read but not write
+    ASSERT_TRUE(ReplaceFile(SavePath(), bytes));
+
+    Game();
+    EXPECT_EQ(Preferences::GetInt("cubes"), 44);
+    Preferences::SetInt("cubes", 77);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("cubes"), 77);
+    Quit();
+    EXPECT_TRUE(ReadWholeFile(SavePath() + ".unreadable") == bytes) << "the old save is kept as it was";
+}
+
 TEST_F(StorageTest, AnUnwritableFolderIsReportedOnceAndRetried) {
     ASSERT_TRUE(ReplaceFile(options.dataFolder, "a file where the folder should be stops even root"));
     Game();
