@@ -64,13 +64,14 @@ Handle<Weapon> WeaponGiver::SpawnWeapon(PlayerWeapons& inventory) const {
 void WeaponGiver::Drop(Weapon& weapon, PlayerWeapons& inventory) const {
     if (inventory.totalWeapons != inventory.maxWeapons + 1 || !weapon.addsToTotalWeaps) return;
     const Weapon& inHand = *inventory.activeWeapon;
-    if (inHand.droppable && inHand.id != weapon.id) return inventory.DropWeapon(inHand.id);
+    // The pickup then takes up its own weapon, so nothing else is drawn in between.
+    if (inHand.droppable && inHand.id != weapon.id) return void(inventory.ThrowAway(inHand.id));
 
     const auto spare = std::ranges::find_if(inventory.weapons, [&](const Handle<Weapon>& other) {
         return other->droppable && other->unlocked && other->id != weapon.id;
     });
     if (spare == inventory.weapons.end()) return;
-    if (removeOnUse && !weapon.dropWillDupe) return inventory.DropWeapon((*spare)->id);
+    if (removeOnUse && !weapon.dropWillDupe) return void(inventory.ThrowAway((*spare)->id));
 
     // A station keeps the weapon that it takes in exchange.
     (*spare)->unlocked = false;

@@ -261,14 +261,18 @@ bool PlayerWeapons::KeepsWeaponLowered() const {
 }
 
 void PlayerWeapons::DropWeapon(WeaponID id) {
+    if (ThrowAway(id)) SelectAfterDrop();
+}
+
+bool PlayerWeapons::ThrowAway(WeaponID id) {
     const Handle<Weapon> weapon = (*this)[id];
-    if (!weapon) return;
+    if (!weapon) return false;
 
     weapon->unlocked = false;
     HandlingSource()->Stop();
     UpdateTotalWeapons();
     if (weapon->weaponDropObj) Throw(*weapon);
-    SelectAfterDrop();
+    return true;
 }
 
 void PlayerWeapons::Throw(const Weapon& weapon) const {

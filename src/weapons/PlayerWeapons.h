@@ -72,8 +72,11 @@ public:
     Handle<Weapon> SpawnWeapon(WeaponID id);
     /// Adds a copy of any template to the list, and leaves it to the caller to put that copy away.
     Handle<Weapon> SpawnWeapon(const Handle<Weapon>& original);
-    /// Locks the entry and throws its pickup into the world.
+    /// Locks the entry, throws its pickup into the world, and takes up another weapon in its place.
     void DropWeapon(WeaponID id);
+    /// Locks the entry and throws its pickup into the world, leaving what to hold to the caller. Returns whether the
+    /// entry exists.
+    bool ThrowAway(WeaponID id);
     void UpdateTotalWeapons();
 
     /// The source for shots, and the one for reloads, clicks and all else.

@@ -1,4 +1,5 @@
 #include "core/Data.h"
+#include "engine/audio/Mixer.h"
 #include "engine/reflect/Enum.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
@@ -118,9 +119,11 @@ TEST_F(InventoryTest, AtTheCarryLimitANewWeaponReplacesAnother) {
     EXPECT_FALSE(Use<WeaponPickup>(MP5));
     EXPECT_THAT(Carried(), ElementsAre(Unarmed, Machete, M1911, MP5));
 
+    const int switchesBefore = Run::Get<Mixer>().TimesStarted(Inventory().changesnd->name);
     Use<WeaponPickup>(AK47);
     EXPECT_THAT(Carried(), ElementsAre(Unarmed, Machete, M1911, AK47)) << "the one in hand goes";
     EXPECT_EQ(Inventory().currentWeaponID, AK47);
+    EXPECT_EQ(Run::Get<Mixer>().TimesStarted(Inventory().changesnd->name), switchesBefore + 1) << "one switch, not two";
 
     Draw(Machete);
     Use<WeaponPickup>(M4);
