@@ -160,7 +160,10 @@ private:
     void Brake();
     void ChooseSurface();
 
+    /// Whether a capsule `height` tall, a little narrower than the body, would fit where it stands. Triggers count.
     bool HasRoom(float height) const;
+    /// The fuller test that a press of crouch makes before it stands the body up: the whole standing capsule.
+    bool HasRoomToRise() const;
     bool MustStand() const { return sprintActive || climbing || swimming; }
     void UpdateCrouch();
     void ToggleCrouch();
@@ -190,6 +193,7 @@ private:
     void ProbeSlope();
     void ApplyVerticalForces();
     float FeetHeight() const;
+    void Board(Transform& platform);
     void LeavePlatform();
 
     void ClimbOrSwim();
@@ -234,7 +238,9 @@ private:
     bool rayTooSteep_ = false, capsuleTooSteep_ = false;
     /// The height of the lowest contact since the body was last in the air.
     float lowpos_ = 0;
+    /// What the body rides, and whether a contact has confirmed it since the last contact ended.
     Handle<Transform> platform_;
+    bool parentState_ = false;
     bool stairsClimbed_ = false;
     bool pulledUp_ = false;
 

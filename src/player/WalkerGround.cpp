@@ -131,9 +131,9 @@ void FPSRigidBodyWalker::OnCollisionStay(const Collision& collision) {
         if (contact.point.y >= feet + capsule_->Radius()) continue;
 
         const float steepness = Angle(contact.normal, kUp);
-        if (collision.object().Layer() == Layer::MovingPlatforms && steepness < kSteepestPlatform && !platform_) {
-            platform_ = collision.transform();
-            transform().SetParent(platform_);
+        if (collision.object().Layer() == Layer::MovingPlatforms && steepness < kSteepestPlatform && !parentState_) {
+            parentState_ = true;
+            Board(collision.transform());
         }
         lowpos_ = std::min(lowpos_, contact.point.y);
         capsuleTooSteep_ = steepness > slopeLimit && !inWater && lowpos_ < feet - kSteepRise;
@@ -142,13 +142,22 @@ void FPSRigidBodyWalker::OnCollisionStay(const Collision& collision) {
 
 void FPSRigidBodyWalker::OnCollisionExit(const Collision& collision) {
     if (collision.collider && platform_.Find() == &collision.transform()) LeavePlatform();
+    // A platform still underfoot, or water still about the body, says so again in the next step.
+    parentState_ = inWater = false;
     // A body that is driven at a steep slope skips up it, and no skip may wipe out the height that it has gained.
     if (rayTooSteep_) return;
     capsuleTooSteep_ = false;
     lowpos_ = position().y;
 }
 
+void FPSRigidBodyWalker::Board(Transform& platform) {
+    if (platform_.Find() == &platform) return;
+    platform_ = &platform;
+    transform().SetParent(platform_);
+}
+
 void FPSRigidBodyWalker::LeavePlatform() {
+    parentState_ = false;
     if (!std::exchange(platform_, nullptr)) return;
     const bool rootless = !mainObj || Get<WorldRecenter>()->removePrefabRoot;
     transform().SetParent(rootless ? nullptr : &mainObj->transform());

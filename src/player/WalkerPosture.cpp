@@ -27,7 +27,15 @@ bool FPSRigidBodyWalker::HasRoom(float height) const {
     const float radius = capsule_->Radius();
     const Vec3 bottom = Flat(position()) + kUp * (FeetHeight() + radius + kFloorGap);
     const Vec3 top = bottom + kUp * (height - kFloorGap - 2 * radius);
-    return Physics::OverlapCapsule(bottom, top, radius * 0.9f, clipMask, Triggers::Ignore).empty();
+    return Physics::OverlapCapsule(bottom, top, radius * 0.9f, clipMask).empty();
+}
+
+bool FPSRigidBodyWalker::HasRoomToRise() const {
+    const float radius = capsule_->Radius();
+    const float reach = standingCapsuleHeight_ / 2 - radius;
+    const Vec3 middle = position() + kUp * (standingCapsuleHeight_ / 2 - crouchingCapsuleHeight_ / 2);
+    const Vec3 bottom = middle - kUp * reach + kUp * kFloorGap;
+    return Physics::OverlapCapsule(bottom, middle + kUp * reach, radius, clipMask, Triggers::Ignore).empty();
 }
 
 void FPSRigidBodyWalker::UpdateCrouch() {
@@ -44,7 +52,7 @@ void FPSRigidBodyWalker::UpdateCrouch() {
 
 void FPSRigidBodyWalker::ToggleCrouch() {
     if (crouched) {
-        if (!HasRoom(standingCapsuleHeight_)) return;
+        if (!HasRoomToRise()) return;
         crouched = false;
         camDampSpeed = kUncrouchSeconds;
         return;

@@ -19,6 +19,8 @@ constexpr float kSprintRegenTime = 6;
 /// Units a second, each second.
 constexpr float kSprintAcceleration = 12;
 constexpr float kWalkAcceleration = 16;
+/// A speed this close to its target is left as it is.
+constexpr float kSpeedSlack = 0.1f;
 
 }  // namespace
 
@@ -82,8 +84,13 @@ void FPSRigidBodyWalker::ChooseSpeed() {
     if (canRun || swimming || UIInputManager::GetFastWalk()) {
         target = (canRun ? sprintSpeed : swimming ? swimSpeed : walkSpeed) * PowerUp::SpeedFactor();
     }
-    const float acceleration = canRun ? kSprintAcceleration : kWalkAcceleration;
-    movement_->speed = MoveTowards(movement_->speed, target, acceleration * Time::Delta());
+    const float change = (canRun ? kSprintAcceleration : kWalkAcceleration) * Time::Delta();
+    float& speed = movement_->speed;
+    if (speed > target + kSpeedSlack) {
+        speed -= change;
+    } else if (speed < target - kSpeedSlack) {
+        speed += change;
+    }
 }
 
 }  // namespace quarry

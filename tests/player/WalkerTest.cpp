@@ -225,6 +225,49 @@ TEST_F(WalkerTest, CrouchingGetsUnderALowCeilingAndStandingWaitsForRoom) {
     EXPECT_NEAR(Eyes().Position().y, 2.02f, 0.05f);
 }
 
+TEST_F(WalkerTest, ACrouchPressStandsUpOnlyWhereTheWholeBodyFits) {
+    Begin(kLowCeiling);
+    Transform& ceiling = Named("Low ceiling").transform();
+    const auto lowerTo = [&](float underside) { ceiling.SetPosition({kLowCeiling, underside + 1, 0}); };
+    const struct {
+        float underside;
+        bool stands;
+    } cases[] = {{2.18f, false}, {2.25f, true}, {1.6f, false}};
+    for (const auto& [underside, stands] : cases) {
+        HoldFor(Key::C, 0.5f);
+        ASSERT_TRUE(Walker().crouched);
+        lowerTo(underside);
+        Seconds(0.1f);
+        HoldFor(Key::C, 0.3f);
+        EXPECT_EQ(Walker().crouched, !stands) << "under a ceiling at " << underside;
+        lowerTo(10);
+        if (!stands) HoldFor(Key::C, 0.3f);
+    }
+
+    // A trigger in the way stops the body rising from the ground, but not from a crouch.
+    ceiling.object().Get<Collider>()->SetTrigger(true);
+    HoldFor(Key::Z, 0.8f);
+    lowerTo(1.5f);
+    HoldFor(Key::Z, 0.3f);
+    EXPECT_TRUE(Walker().prone);
+    HoldFor(Key::C, 0.3f);
+    ASSERT_TRUE(Walker().crouched);
+    HoldFor(Key::C, 0.3f);
+    EXPECT_FALSE(Walker().crouched);
+}
+
+TEST_F(WalkerTest, TheSpeedIsLeftAloneWithinATenthOfWhatItIsMeantToBe) {
+    Begin();
+    float& speed = Player().Get<Movement>()->speed;
+    Hold(Key::W);
+    // Walking is meant to go at 4, and each physics step moves the speed by 0.32 towards that.
+    for (const auto& [from, to] : {std::pair{4.08f, 4.08f}, {3.91f, 3.91f}, {5.f, 4.04f}, {3.f, 3.96f}}) {
+        speed = from;
+        Seconds(0.3f);
+        EXPECT_NEAR(speed, to, 1e-4f) << "from " << from;
+    }
+}
+
 TEST_F(WalkerTest, LyingDownLowersTheEyesAndJumpOnlyStandsUp) {
     Begin();
     HoldFor(Key::Z, 0.8f);
