@@ -50,8 +50,6 @@ void Footsteps::ChooseForGround() {
         Choose(metalSteps, metalStepVol);
     } else if (materialType == Tag::Stone) {
         Choose(stoneSteps, stoneStepVol);
-    } else if (heavy_) {
-        Choose(dirtStepsDino, dirtStepdinoVol);
     } else {
         Choose(dirtSteps, dirtStepVol);
     }
@@ -62,7 +60,23 @@ const AssetPtr<AudioClip>& Footsteps::LandingOn(std::string_view surface) const 
     if (surface == Tag::Wood) return woodLand;
     if (surface == Tag::Metal) return metalLand;
     if (surface == Tag::Stone) return stoneLand;
-    return heavy_ ? dirtLandDino : dirtLand;
+    return dirtLand;
+}
+
+void Footsteps::SetDinoSteps() {
+    const size_t count = std::min(dirtStepsDino.size(), dirtSteps.size());
+    dirtStepsbackup_.assign(count, nullptr);
+    for (size_t i = 0; i < count; ++i) dirtStepsbackup_[i] = std::exchange(dirtSteps[i], dirtStepsDino[i]);
+    dirtStepVolbackup_ = std::exchange(dirtStepVol, dirtStepdinoVol);
+    dirtLandBackup_ = std::exchange(dirtLand, dirtLandDino);
+    heavy_ = true;
+}
+
+void Footsteps::UnsetDinoSteps() {
+    if (!std::exchange(heavy_, false)) return;
+    for (size_t i = 0; i < dirtStepsbackup_.size() && i < dirtSteps.size(); ++i) dirtSteps[i] = dirtStepsbackup_[i];
+    dirtStepVol = dirtStepVolbackup_;
+    dirtLand = dirtLandBackup_;
 }
 
 }  // namespace quarry

@@ -21,7 +21,7 @@ public:
     float dirtStepVol = 1, woodStepVol = 1, metalStepVol = 1, stoneStepVol = 1, waterSoundVol = 1, climbSoundVol = 1,
           proneStepVol = 1;
     AssetPtr<AudioClip> dirtLand, woodLand, metalLand, stoneLand, waterLand;
-    /// The armour suit's heavier set, which replaces the one for dirt.
+    /// The armour suit's heavier set, which stands in for the first of the dirt steps. No longer than `dirtSteps`.
     Sounds dirtStepsDino;
     float dirtStepdinoVol = 1;
     AssetPtr<AudioClip> dirtLandDino;
@@ -34,15 +34,20 @@ public:
 
     void FootstepSfx();
     const AssetPtr<AudioClip>& LandingOn(std::string_view surface) const;
-    void SetDinoSteps() { heavy_ = true; }
-    void UnsetDinoSteps() { heavy_ = false; }
+    /// Unsetting puts back what the last setting replaced, so a second setting in a row leaves the heavy set in place.
+    void SetDinoSteps();
+    void UnsetDinoSteps();
 
 private:
     /// Returns whether the set had anything to choose from.
     bool Choose(const Sounds& sounds, float volume);
     void ChooseForGround();
 
+    /// What the heavy set has replaced, while it has.
     bool heavy_ = false;
+    Sounds dirtStepsbackup_;
+    float dirtStepVolbackup_ = 1;
+    AssetPtr<AudioClip> dirtLandBackup_;
 };
 
 }  // namespace quarry

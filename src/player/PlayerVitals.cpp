@@ -119,11 +119,12 @@ void FPSPlayer::WearSuit(float armor) {
         walker.normalWalkSpeed = walker.walkSpeed;
         walker.normalSpeed = walker.sprintSpeed;
         walker.normalDoubleJump = walker.candoublejump;
+        // Once per suit: a second switch would save the heavy steps as the ones to go back to.
+        Get<Footsteps>()->SetDinoSteps();
     }
     isArmored = true;
     normalHitPoints = hitPoints;
     armorPoints = maximumArmorPoints = armor;
-    Get<Footsteps>()->SetDinoSteps();
     ShowSuit(true);
     ShowArmor(armor, armor);
 }

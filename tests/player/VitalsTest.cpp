@@ -1,8 +1,10 @@
+#include "core/Layers.h"
 #include "core/UIInformationManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "level/PowerUp.h"
+#include "player/Footsteps.h"
 #include "player/PlayerTest.h"
 #include "player/WarningColor.h"
 
@@ -104,10 +106,19 @@ TEST_F(VitalsTest, HealthRegeneratesAfterADelayUpToItsOwnLimit) {
 
 TEST_F(VitalsTest, TheSuitTakesTheDamageAndGivesEverythingBackWhenItBreaks) {
     Begin();
+    const Footsteps& feet = *Player().Get<Footsteps>();
+    const auto dirt = [&] {
+        std::vector<std::string> names{feet.LandingOn(Tag::Dirt)->name};
+        for (const auto& step : feet.dirtSteps) names.push_back(step->name);
+        return names;
+    };
     ASSERT_TRUE(Use("supplies/suit"));
     ASSERT_TRUE(Use("supplies/suit"));
     EXPECT_EQ(Walker().walkSpeed, 5);
     EXPECT_TRUE(Walker().candoublejump);
+    // Two heavy steps stand in for the first two of the three on dirt.
+    EXPECT_THAT(dirt(), testing::ElementsAre("steps/heavy1", "steps/heavy1", "steps/heavy2", "steps/dirt3"));
+    EXPECT_EQ(feet.dirtStepVol, feet.dirtStepdinoVol);
 
     Player().HealPlayer(50);
     Player().ApplyDamage(100);
@@ -120,6 +131,8 @@ TEST_F(VitalsTest, TheSuitTakesTheDamageAndGivesEverythingBackWhenItBreaks) {
     EXPECT_EQ(Player().hitPoints, 100);
     EXPECT_EQ(Walker().walkSpeed, 4) << "the second suit must not have saved the first one's speeds";
     EXPECT_FALSE(Walker().candoublejump);
+    EXPECT_THAT(dirt(), testing::ElementsAre("steps/dirt-landing", "steps/dirt1", "steps/dirt2", "steps/dirt3"));
+    EXPECT_EQ(feet.dirtStepVol, 0.5f);
     HoldFor(Key::W, 1.2f);
     EXPECT_EQ(Heard("steps/heavy1") + Heard("steps/heavy2"), 0);
 }
