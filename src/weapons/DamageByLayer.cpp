@@ -3,7 +3,9 @@
 #include "core/Layers.h"
 #include "enemies/CharacterDamage.h"
 #include "enemies/Stats.h"
-#include "enemies/vehicle/VehicleDamage.h"
+#include "enemies/drone/FlyingObjectDamaged.h"
+#include "enemies/helicopter/HelicopterDamage.h"
+#include "enemies/tank/TankDamaged.h"
 #include "level/AppleFall.h"
 #include "level/BreakableObject.h"
 #include "level/ExplosiveObject.h"
@@ -20,6 +22,14 @@ bool Hurt(Object& target, void (Receiver::*harm)(float), float damage) {
     return bool(receiver);
 }
 
+/// A tank before a helicopter, and a drone last, whichever of them was added first.
+void DamageVehicle(Object& target, int damage) {
+    Handle<VehicleDamage> vehicle = target.Get<TankDamaged>();
+    if (!vehicle) vehicle = target.Get<HelicopterDamage>();
+    if (!vehicle) vehicle = target.Get<FlyingObjectDamaged>();
+    if (vehicle) vehicle->ApplyDamage(damage);
+}
+
 void DamageFirstDestructible(Object& target, float damage) {
     if (Hurt(target, &BreakableObject::ApplyDamage, damage)) return;
     if (Hurt(target, &ExplosiveObject::Damage, damage)) return;
@@ -33,7 +43,7 @@ void DamageByLayer(Object& target, float damage, Vec3 direction, Vec3 from) {
         if (const auto character = target.Get<CharacterDamage>()) character->ApplyDamage(damage, direction, from);
         if (const auto stats = target.Get<Stats>()) stats->Damage(damage, direction, from);
     } else if (target.Layer() == Layer::Vehicles) {
-        if (const auto vehicle = target.Get<VehicleDamage>()) vehicle->ApplyDamage(TruncateToInt(damage));
+        DamageVehicle(target, TruncateToInt(damage));
     } else if (Mask::Destructible.Has(target.Layer())) {
         DamageFirstDestructible(target, damage);
     } else {

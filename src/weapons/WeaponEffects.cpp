@@ -33,8 +33,6 @@ bool IsFist(const Weapon& weapon) {
 }
 
 bool TakesMarks(const Object& surface) {
-    // A vehicle's collider is only a rough box, so its marks would hang in the air.
-    if (surface.Layer() == Layer::Vehicles) return false;
     const std::string& tag = surface.Tag();
     return surface.Layer() != Layer::FallingProps && tag != Tag::NoHitMark && tag != Tag::PickUp && !Tag::IsBody(tag) &&
            tag != Tag::Water;

@@ -1,4 +1,6 @@
 #include "core/Layers.h"
+#include "enemies/helicopter/HelicopterDamage.h"
+#include "enemies/tank/TankDamaged.h"
 #include "engine/audio/Mixer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Enum.h"
@@ -225,6 +227,18 @@ TEST_F(WeaponTest, TheLayerDecidesWhoIsHurt) {
     crate.ApplyDamage(500);
     Frames(2);
     EXPECT_THAT(FindAll<FadeOutDecals>(), testing::IsEmpty());
+}
+
+TEST_F(WeaponTest, AVehicleIsHurtAsATankBeforeAsAHelicopterAndKeepsItsMarks) {
+    OpenRange(
+        "Dummy: {layer: Vehicles, tag: Metal, position: [0, 2, 3], BoxCollider: {size: [4, 4, 1]},"
+        " HelicopterDamage: {health: 1000}, TankDamaged: {health: 1000}}");
+    Weapon& pistol = Draw(WeaponID::M1911);
+    Click(Key::Mouse1);
+    EXPECT_EQ(Named<TankDamaged>("Dummy").health, 1000 - pistol.damage());
+    EXPECT_EQ(Named<HelicopterDamage>("Dummy").health, 1000);
+    ASSERT_EQ(FindAll<FadeOutDecals>().size(), 1u);
+    EXPECT_EQ(FindAll<FadeOutDecals>()[0]->transform().Parent()->Parent().Find(), &Named("Dummy").transform());
 }
 
 TEST_F(WeaponTest, AShotHurtsOnlyTheFirstReceiverOfAProp) {
