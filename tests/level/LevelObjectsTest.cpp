@@ -8,6 +8,7 @@
 #include "level/EnvironmentManagerV2.h"
 #include "level/ExplosiveObject.h"
 #include "level/MineExplosion.h"
+#include "level/Movers.h"
 
 namespace quarry {
 namespace {
@@ -112,6 +113,15 @@ Bare: {AudioSource: {clip: props/smash}, BreakableObject: {hitPoints: 150}})");
     }
     EXPECT_FALSE(Named<Renderer>("Crate").Enabled());
     EXPECT_FALSE(Named<Collider>("Crate").Enabled());
+}
+
+TEST_F(LevelObjects, APlatformWithItsMarkersReversedStaysAtTheFirst) {
+    OpenObjects(R"(
+Raft: {position: [0, 0, 5], MovingPlatform: {pointA: A, pointB: B, speed: 0.1}}
+A: {position: [0, 0, 8]}
+B: {position: [0, 0, 2]})");
+    Seconds(2);
+    EXPECT_NEAR(Named("Raft").transform().Position().z, 8, 0.2f);
 }
 
 TEST_F(LevelObjects, TriggersAnswerTheirOwnTagAndWakeALedge) {
