@@ -151,5 +151,19 @@ TEST_F(OlderScreensTest, TheRadarShowsWhatIsInRangeAndInsideItsCircle) {
     EXPECT_FALSE(radar.Blip({155, 0, 0}, dot));
 }
 
+TEST_F(OlderScreensTest, ARadarTagWithoutAPictureIsAContentError) {
+    WriteContent("scenes/Gap.yaml", R"(
+objects:
+  Camera: {Camera: {}}
+  Owner: {Radar: {EnemyTag: [Enemy, Player, Usable], Navtexture: [icons/skull, ~], NavCompass: icons/play}}
+  Foe: {tag: Enemy, position: [5, 0, 0]}
+  Ally: {tag: Player, position: [0, 0, 5]}
+  Box: {tag: Usable, position: [0, 0, -5]})");
+    Open("Gap");
+    Frames(3);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Navtexture[1]"), testing::HasSubstr("Navtexture[2]")));
+}
+
 }  // namespace
 }  // namespace quarry
