@@ -8,6 +8,7 @@
 #include "level/Radar.h"
 #include "level/TimeManager.h"
 #include "menus/older/GuiTemp.h"
+#include "menus/older/StoreObjects.h"
 #include "services/LaunchController.h"
 #include "support/InputTest.h"
 
@@ -90,6 +91,17 @@ TEST_F(OlderScreensTest, GunsShareOneBalanceOfGold) {
     Tap("Blunderbuss");
     EXPECT_EQ(Preferences::GetInt(StoredKey::kGold), 0);
     EXPECT_EQ(Preferences::GetInt("Blunderbuss"), 1);
+}
+
+TEST_F(OlderScreensTest, AGunsLabelIsItsShadowTwiceAndItsTextTwice) {
+    OpenAs(GuiTemp::Level::Store);
+    EXPECT_EQ(Named<BuyGun>("Popgun").gunInfo, "60");
+    EXPECT_EQ(std::ranges::count(Inspect::VisibleLabels(), "60"), 4);
+
+    Preferences::SetInt(StoredKey::kGold, 60);
+    Tap("Popgun");
+    EXPECT_EQ(std::ranges::count(Inspect::VisibleLabels(), "60"), 0);
+    EXPECT_EQ(std::ranges::count(Inspect::VisibleLabels(), "Owned"), 4);
 }
 
 TEST_F(OlderScreensTest, OnlyTheFirstMarkerOpensWithoutAnUnlock) {
