@@ -13,10 +13,10 @@ void BreakableObject::ApplyDamage(float damage) {
     hitPoints -= damage;
     if (hitPoints > 0 || broken) return;
 
-    if (const auto sound = Get<AudioSource>()) PlayAtRandomPitch(*sound, 0.95f);
-    Get<MeshRenderer>()->SetEnabled(false);
-    Get<BoxCollider>()->SetEnabled(false);
     broken = true;
+    if (const auto sound = Get<AudioSource>()) PlayAtRandomPitch(*sound, 0.95f);
+    if (const auto renderer = Get<MeshRenderer>()) renderer->SetEnabled(false);
+    if (const auto box = Get<BoxCollider>()) box->SetEnabled(false);
 }
 
 }  // namespace quarry

@@ -17,7 +17,7 @@ namespace quarry {
 REFLECT(CubePickupUI,
         CONFIGURED(label, panel, EarningSound, SpendingSound, Acceleration, scaleSpeed, textLargeScale, textSmallScale,
                    EarningColor, SpendingColor),
-        STATE(currentBalance));
+        STATE(currentBalance, velocity));
 REFLECT(CubesAmountText, CONFIGURED(MyText));
 REFLECT(CurrencyScaleAnimation);
 REFLECT(_GoldPickup, CONFIGURED(GoldSound, GoldValue));
@@ -28,6 +28,8 @@ std::string CubeCountText(int cubes) {
 
 void CubePickupUI::OnEnable() {
     currentBalance = static_cast<float>(BlockCurrency::Balance());
+    // A run that hiding cut short starts afresh: its pace and colour belong to a number that is no longer shown.
+    if (velocity != 0) EndRun();
     ShowNumber();
 }
 
@@ -39,22 +41,17 @@ void CubePickupUI::OnStart() {
 void CubePickupUI::OnFrame() {
     const auto targetBalance = static_cast<float>(BlockCurrency::Balance());
     if (currentBalance != targetBalance) StepNumber(targetBalance);
-    // Also ends a run that was cut short by hiding the counter.
-    if (currentBalance == targetBalance) {
-        velocity_ = 0;
-        label->color = regularColor_;
-        playingSound_ = false;
-    }
     StepScale(targetBalance);
 }
 
 void CubePickupUI::StepNumber(float targetBalance) {
     const float direction = Sign(targetBalance - currentBalance);
-    velocity_ += direction * Acceleration * Time::Delta();
-    currentBalance += velocity_ * Time::Delta();
+    velocity += direction * Acceleration * Time::Delta();
+    currentBalance += velocity * Time::Delta();
 
     if (Sign(targetBalance - currentBalance) != direction) {
         currentBalance = targetBalance;
+        EndRun();
     } else {
         label->color = direction > 0 ? EarningColor : SpendingColor;
         const auto& sound = direction > 0 ? EarningSound : SpendingSound;
@@ -62,6 +59,12 @@ void CubePickupUI::StepNumber(float targetBalance) {
         if (sound && source && !std::exchange(playingSound_, true)) source->PlayOneShot(sound);
     }
     ShowNumber();
+}
+
+void CubePickupUI::EndRun() {
+    velocity = 0;
+    label->color = regularColor_;
+    playingSound_ = false;
 }
 
 void CubePickupUI::StepScale(float targetBalance) {

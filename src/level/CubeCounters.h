@@ -29,6 +29,8 @@ public:
 
     /// The number on screen.
     float currentBalance = 0;
+    /// Cubes a second, signed. A run keeps it, whatever the balance does, until the number reaches the balance.
+    float velocity = 0;
 
 private:
     void OnEnable() override;
@@ -37,9 +39,9 @@ private:
 
     void StepNumber(float targetBalance);
     void StepScale(float targetBalance);
+    void EndRun();
     void ShowNumber() const;
 
-    float velocity_ = 0;
     float textNormalScale_ = 1;
     float textCurrentScale_ = 1;
     Color regularColor_;

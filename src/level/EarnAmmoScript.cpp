@@ -14,29 +14,49 @@ namespace {
 
 constexpr int kSingleShotReserve = 4;
 
+/// The weapon asks again whenever it is dry, so a grant of nothing would be asked for every frame: however far the
+/// balance lowers it, a grant is at least one bullet.
+constexpr int kLeastReserve = 1;
+
 int FreeReserve(int bulletsPerClip) {
     if (bulletsPerClip == 1) return kSingleShotReserve;
     const auto balance = BalanceCentral::Instance();
     const auto clip = static_cast<float>(bulletsPerClip);
-    return TruncateToInt((balance ? balance->GetNumberOfClips() : 0) * clip / 100 + clip);
+    const int reserve = balance ? TruncateToInt(balance->GetNumberOfClips() * clip / 100 + clip) : bulletsPerClip;
+    return std::max(reserve, kLeastReserve);
 }
 
 }  // namespace
 
 REFLECT(EarnAmmoScript, CONFIGURED(freeAmmoText, earnAmmoText, secondsToDisappearIndicator),
-        OPERATIONS(RewardAmmo, GiveReward, ShowTemporalIndicator));
+        STATE(m_WeaponList, m_WeaponToReward, UI), OPERATIONS(RewardAmmo, GiveReward, ShowTemporalIndicator));
+
+void EarnAmmoScript::OnStart() {
+    FindUI();
+}
+
+void EarnAmmoScript::FindUI() {
+    if (!UI) UI = Locator::Get<UIManager>();
+}
 
 void EarnAmmoScript::RewardAmmo() {
-    ++UIManager::Instance()->adsCount;
+    FindUI();
+    ++UI->adsCount;
+    Handle<PlayerWeapons> inventory = Locator::Get<PlayerWeapons>();
+    if (!inventory) inventory = FindFirst<PlayerWeapons>();
+    m_WeaponList = inventory ? Handle<Object>(inventory->object()) : nullptr;
     GiveReward();
     ShowTemporalIndicator();
     GamePauseTool::ResumeTheGame();
 }
 
 void EarnAmmoScript::GiveReward() {
-    const auto inventory = Locator::Get<PlayerWeapons>();
-    if (!inventory || !inventory->activeWeapon) return;
-    inventory->activeWeapon->ammo = FreeReserve(inventory->activeWeapon->bulletsPerClip);
+    m_WeaponToReward = nullptr;
+    if (!m_WeaponList) return;
+    for (const auto& child : m_WeaponList->transform().Children()) {
+        if (const auto weapon = child->Get<Weapon>(); weapon && child->object().Active()) m_WeaponToReward = weapon;
+    }
+    if (m_WeaponToReward) m_WeaponToReward->ammo = FreeReserve(m_WeaponToReward->bulletsPerClip);
 }
 
 void EarnAmmoScript::ShowTemporalIndicator() {

@@ -53,7 +53,11 @@ void LevelBalanceManager::OnStart() {
 }
 
 void LevelBalanceManager::ChangeBalance_AmmoPickups(float percent) const {
-    for (const auto& pickup : ammoPickupsC17) AddWholeShare(pickup->ammoToAdd, percent);
+    for (const auto& pickup : ammoPickupsC17) {
+        AddWholeShare(pickup->ammoToAdd, percent);
+        // A pickup that took bullets away could leave the player with fewer than none.
+        pickup->ammoToAdd = std::max(pickup->ammoToAdd, 0);
+    }
 }
 
 void LevelBalanceManager::ChangeBalance_EnemyDamage(float percent) const {

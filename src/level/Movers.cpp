@@ -9,12 +9,7 @@ REFLECT(MovingElevator, BASE(Mover), CONFIGURED(pointB));
 REFLECT(MovingPlatform, BASE(Mover), CONFIGURED(pointA, pointB));
 REFLECT(PingPongScaler, CONFIGURED(MaxSize, ScaleTime, isScaling, bIs2DObject, customMinSize, customMin));
 
-void Mover::Shuttle(float progress, float lowest, float highest, Vec3 course) {
-    if (progress > highest) {
-        direction = -1;
-    } else if (progress < lowest) {
-        direction = 1;
-    }
+void Mover::Step(Vec3 course) {
     transform().Translate(course * (Time::Delta() * 60 * direction * speed), Space::World);
 }
 
@@ -23,11 +18,24 @@ void MovingElevator::OnStart() {
 }
 
 void MovingElevator::OnFrame() {
-    Shuttle(transform().Position().y - pointB->Position().y, 0, travel_, kUp);
+    const float height = transform().Position().y - pointB->Position().y;
+    if (height > travel_) {
+        direction = -1;
+    } else if (height < 0) {
+        direction = 1;
+    }
+    Step(kUp);
 }
 
 void MovingPlatform::OnFrame() {
-    Shuttle(transform().Position().z, pointA->Position().z, pointB->Position().z, kLeft + kForward);
+    // With its markers the wrong way round, it jitters at `pointA`.
+    const float z = transform().Position().z;
+    if (z < pointA->Position().z) {
+        direction = 1;
+    } else if (z > pointB->Position().z) {
+        direction = -1;
+    }
+    Step(kLeft + kForward);
 }
 
 void PingPongScaler::OnStart() {

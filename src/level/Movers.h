@@ -13,8 +13,8 @@ public:
     float direction = 1;
 
 protected:
-    /// Turns round beyond the bounds, then takes this frame's step along `course`.
-    void Shuttle(float progress, float lowest, float highest, Vec3 course);
+    /// This frame's step along `course`, the way that `direction` says.
+    void Step(Vec3 course);
 };
 
 /// Rides between the height that it starts at and that of a marker below.

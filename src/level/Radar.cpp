@@ -23,6 +23,16 @@ REFLECT(Radar,
 
 void Radar::OnStart() {
     Size = std::floor(Application::ScreenSize().x / 4);
+    for (std::size_t i = 0; i < EnemyTag.size(); ++i) {
+        if (!PictureOf(i)) {
+            Log::Error("Radar on \"{}\": Navtexture[{}] holds no picture for the tag \"{}\", which it leaves out",
+                       object().Name(), i, EnemyTag[i]);
+        }
+    }
+}
+
+AssetPtr<Picture> Radar::PictureOf(std::size_t tag) const {
+    return tag < Navtexture.size() ? Navtexture[tag] : nullptr;
 }
 
 void Radar::OnFrame() {
@@ -59,7 +69,9 @@ void Radar::OnImmediateDraw() {
     Gui::Scope scope;
     scope.SetTint(ColorMult);
     if (MapRotation) scope.Rotate(-yaw, Center());
-    for (std::size_t i = 0; i < EnemyTag.size(); ++i) DrawTargets(EnemyTag[i], Navtexture.at(i));
+    for (std::size_t i = 0; i < EnemyTag.size(); ++i) {
+        if (const auto picture = PictureOf(i)) DrawTargets(EnemyTag[i], picture);
+    }
     if (NavBG) Gui::Draw({inposition.x, inposition.y, Size, Size}, NavBG);
 
     scope.Rotate(yaw, Center());

@@ -21,7 +21,7 @@ public:
     float Scale = 1;
     float ScaleIndicator = 1;
     std::vector<std::string> EnemyTag;
-    /// One for each tag.
+    /// One for each tag. A tag without one is an error, and is not shown.
     std::vector<AssetPtr<Picture>> Navtexture;
     /// Both optional. The background is drawn over the targets, so it must be see-through.
     AssetPtr<Picture> NavBG;
@@ -47,6 +47,7 @@ private:
     void OnFrame() override;
     void OnImmediateDraw() override;
 
+    AssetPtr<Picture> PictureOf(std::size_t tag) const;
     Vec2 Corner() const;
     Vec2 Center() const { return inposition + Size / 2; }
     void DrawTargets(const std::string& tag, const AssetPtr<Picture>& picture) const;

@@ -1,5 +1,7 @@
 #include "menus/ComicController.h"
 
+#include "core/Locator.h"
+#include "core/UILoading.h"
 #include "core/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -9,13 +11,15 @@
 
 namespace quarry {
 
-REFLECT(ComicController, CONFIGURED(m_TimeBetweenSlides, m_Music, texts, m_Comics, m_ComicImages),
-        OPERATIONS(EndComic));
+REFLECT(ComicController, CONFIGURED(managerUI, m_TimeBetweenSlides, m_Music, texts, m_Comics, m_ComicImages),
+        STATE(m_Anim), OPERATIONS(EndComic));
 
 void ComicController::OnEnable() {
+    if (!managerUI) managerUI = Locator::Get<UIManager>();
     for (const auto& page : m_ComicImages) page->SetActive(false);
     Start(ShowPages());
     m_Music->Play();
+    m_Anim = Get<Animator>();
     for (std::size_t index = 0; index < m_Comics.size(); ++index) {
         m_Comics[index]->GetInChildren<Text>(Include::Inactive)->text = texts.at(index);
     }
@@ -39,7 +43,7 @@ Routine ComicController::ShowPages() {
 
 void ComicController::RaiseEndFlags() {
     for (const auto& frame : m_Comics) frame->Get<Animator>()->SetBool("endFrame", true);
-    Get<Animator>()->SetBool("endComics", true);
+    m_Anim->SetBool("endComics", true);
 }
 
 void ComicController::EndComic() {
@@ -47,7 +51,7 @@ void ComicController::EndComic() {
     for (const auto& page : m_ComicImages) {
         for (const auto& panel : page->transform().Children()) panel->object().SetActive(false);
     }
-    if (UIManager::Instance()) UIManager::LoadScene(LevelScene(1));
+    if (managerUI) managerUI->Loader()->LoadAsync(LevelScene(1));
 }
 
 }  // namespace quarry

@@ -4,12 +4,16 @@
 
 namespace quarry {
 
+class Animator;
 class AudioSource;
+class UIManager;
 
 /// Shows the intro comic panel by panel each time that it is enabled, and then opens the first level.
 /// Its object has an animator with the flag "endComics".
 class ComicController : public Behaviour {
 public:
+    /// Whose loading popup opens the level; the registry's when left empty. Without one the comic stops at its end.
+    Handle<UIManager> managerUI;
     /// Seconds from one panel to the next.
     float m_TimeBetweenSlides = 2;
     Handle<AudioSource> m_Music;
@@ -19,6 +23,8 @@ public:
     std::vector<Handle<Object>> m_Comics;
     /// The pages, whose children are their panels.
     std::vector<Handle<Object>> m_ComicImages;
+    /// Its own, taken when it is enabled.
+    Handle<Animator> m_Anim;
 
     /// Goes on to the first level.
     void EndComic();

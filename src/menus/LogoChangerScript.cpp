@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/SceneManagement.h"
+#include "engine/reflect/Enum.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
@@ -15,19 +16,25 @@ constexpr float kSecondsShown = 3;
 
 }  // namespace
 
-REFLECT(LogoChangerScript::Content, CONFIGURED(studio, sprite, color));
+REFLECT(LogoChangerScript::Content, CONFIGURED(name, studio, _sprite, _color), STATE(Name, Studio, sprite, color),
+        OPERATIONS(UpdateName));
 REFLECT(LogoChangerScript, CONFIGURED(settings, spriteRenderer, camera, content), STATE(m_TimeToSwitch), OVERLOAD(Set),
         OVERLOAD(Set, StudioSettings::Studio));
 
+void LogoChangerScript::Content::UpdateName() {
+    name = NameOf(studio);
+}
+
 void LogoChangerScript::Set() {
-    Set((settings ? *settings : StudioSettings::Instance()).studio);
+    if (!settings) settings = StudioSettings::Shared();
+    Set(settings->studio);
 }
 
 void LogoChangerScript::Set(StudioSettings::Studio studio) {
     const Content* entry = GetContent(studio);
     if (!entry || !spriteRenderer || !camera) return;
-    spriteRenderer->sprite = entry->sprite;
-    camera->backgroundColor = entry->color;
+    spriteRenderer->sprite = entry->sprite();
+    camera->backgroundColor = entry->color();
 }
 
 const LogoChangerScript::Content* LogoChangerScript::GetContent(StudioSettings::Studio studio) const {

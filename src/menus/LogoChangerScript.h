@@ -13,13 +13,22 @@ class SpriteRenderer;
 class LogoChangerScript : public Behaviour {
 public:
     struct Content {
+        /// The account's name, for telling the entries apart; `UpdateName` writes it.
+        std::string name;
         StudioSettings::Studio studio = StudioSettings::Studio::A_Tesselwick;
-        AssetPtr<Picture> sprite;
+        AssetPtr<Picture> _sprite;
         /// Of the background.
-        Color color = kBlack;
+        Color _color = kBlack;
+
+        const std::string& Name() const { return name; }
+        StudioSettings::Studio Studio() const { return studio; }
+        const AssetPtr<Picture>& sprite() const { return _sprite; }
+        Color color() const { return _color; }
+
+        void UpdateName();
     };
 
-    /// The game's own when left empty.
+    /// The game's own when left empty, which `Set` then keeps here.
     AssetPtr<StudioSettings> settings;
     Handle<SpriteRenderer> spriteRenderer;
     Handle<Camera> camera;

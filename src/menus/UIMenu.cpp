@@ -6,6 +6,7 @@
 #include "core/StoredKeys.h"
 #include "core/UIButton.h"
 #include "core/UIGamePlay.h"
+#include "core/UILoading.h"
 #include "core/UIManager.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/storage/Preferences.h"
@@ -15,14 +16,19 @@
 
 namespace quarry {
 
-REFLECT(UIMenu, CONFIGURED(playButton, tutorialButton, weaponButton, screen, cubeLabel),
-        OPERATIONS(PlayButton, LoadTutorial, LoadWeaponUpgrade, CreditButton, CreatePrefsForLevelSelect));
+REFLECT(UIMenu, CONFIGURED(playButton, tutorialButton, weaponButton, screen, cubeLabel), STATE(UI),
+        OPERATIONS(PlayButton, LoadTutorial, LoadWeaponUpgrade, CreditButton, CreatePrefsForLevelSelect,
+                   MoreGamesButton, TrailerButton));
 
 void UIMenu::OnCreate() {
     Locator::Add(this);
     ListenWhileEnabled(playButton->up, this, &UIMenu::PlayButton);
     ListenWhileEnabled(tutorialButton->up, this, &UIMenu::LoadTutorial);
     ListenWhileEnabled(weaponButton->up, this, &UIMenu::LoadWeaponUpgrade);
+}
+
+void UIMenu::OnStart() {
+    UI = Locator::Get<UIManager>();
 }
 
 void UIMenu::PlayButton() {
@@ -33,8 +39,8 @@ void UIMenu::PlayButton() {
         SceneManagement::Load(SceneName::kLevelSelect);
     } else {
         Log::Info("first time playing");
-        UIManager::LoadScene(LevelScene(1));
-        UIManager::Instance()->m_MenuCanvas->SetActive(false);
+        UI->Loader()->LoadAsync(LevelScene(1));
+        UI->m_MenuCanvas->SetActive(false);
         Preferences::SetInt(StoredKey::kFirstTimePlaying, 1);
     }
 }
@@ -42,13 +48,13 @@ void UIMenu::PlayButton() {
 void UIMenu::LoadTutorial() {
     UIManager::LoadScene(SceneName::kTutorial);
     object().SetActive(false);
-    UIManager::Instance()->GamePlay()->object().SetActive(true);
+    UI->GamePlay()->object().SetActive(true);
 }
 
 void UIMenu::LoadWeaponUpgrade() {
     const auto hideShell = [this] {
         object().SetActive(false);
-        UIManager::Instance()->object().SetActive(false);
+        UI->object().SetActive(false);
     };
     UIManager::LoadScene(SceneName::kWeaponUpgrade, {this, hideShell});
 }

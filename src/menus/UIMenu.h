@@ -6,6 +6,7 @@ namespace quarry {
 
 class Text;
 class UIButton;
+class UIManager;
 
 /// The main menu, on the shell's menu canvas.
 class UIMenu : public Behaviour {
@@ -16,6 +17,8 @@ public:
     /// For the daily reward, which lives in the menu's scene and so cannot refer into the shell.
     Handle<Object> screen;
     Handle<Text> cubeLabel;
+    /// The shell, from the registry at start.
+    Handle<UIManager> UI;
 
     /// The very first time straight into the first level, and from then on to the map.
     void PlayButton();
@@ -23,9 +26,13 @@ public:
     void LoadWeaponUpgrade();
     void CreditButton();
     void CreatePrefsForLevelSelect();
+    /// Neither does anything in this game.
+    void MoreGamesButton() {}
+    void TrailerButton() {}
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 };
 
 }  // namespace quarry

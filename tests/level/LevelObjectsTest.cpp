@@ -1,5 +1,6 @@
 #include "enemies/CharacterDamage.h"
 #include "enemies/SkirmishTest.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Renderer.h"
@@ -7,6 +8,7 @@
 #include "level/EnvironmentManagerV2.h"
 #include "level/ExplosiveObject.h"
 #include "level/MineExplosion.h"
+#include "level/Movers.h"
 
 namespace quarry {
 namespace {
@@ -88,6 +90,38 @@ TEST_F(LevelObjects, ThePlayerRidesTheElevatorAndThePlatformSteadily) {
         EXPECT_THAT(footing.Size(), Near(kZero, 0.06f)) << ride;
         EXPECT_NEAR(footing.Center().y, 1, 0.15f) << ride;
     }
+}
+
+TEST_F(LevelObjects, APropBreaksOnceWithOneSoundWhateverItLacks) {
+    OpenObjects(R"(
+Crate: {base: props/breakable_crate, BreakableObject: {hitPoints: 150}}
+Bare: {AudioSource: {clip: props/smash}, BreakableObject: {hitPoints: 150}})");
+    for (const char* name : {"Crate", "Bare"}) {
+        SCOPED_TRACE(name);
+        BreakableObject& prop = Named<BreakableObject>(name);
+        const AudioSource& sound = *prop.Get<AudioSource>();
+        prop.ApplyDamage(100);
+        EXPECT_FALSE(prop.broken);
+        EXPECT_FALSE(sound.IsPlaying());
+
+        prop.ApplyDamage(100);
+        EXPECT_TRUE(prop.broken);
+        EXPECT_TRUE(sound.IsPlaying());
+        ASSERT_TRUE(Until([&] { return !sound.IsPlaying(); }, 5));
+        prop.ApplyDamage(100);
+        EXPECT_FALSE(sound.IsPlaying());
+    }
+    EXPECT_FALSE(Named<Renderer>("Crate").Enabled());
+    EXPECT_FALSE(Named<Collider>("Crate").Enabled());
+}
+
+TEST_F(LevelObjects, APlatformWithItsMarkersReversedStaysAtTheFirst) {
+    OpenObjects(R"(
+Raft: {position: [0, 0, 5], MovingPlatform: {pointA: A, pointB: B, speed: 0.1}}
+A: {position: [0, 0, 8]}
+B: {position: [0, 0, 2]})");
+    Seconds(2);
+    EXPECT_NEAR(Named("Raft").transform().Position().z, 8, 0.2f);
 }
 
 TEST_F(LevelObjects, TriggersAnswerTheirOwnTagAndWakeALedge) {

@@ -262,6 +262,35 @@ TEST_F(LevelPlayTest, TheCubeCounterRunsUpToTheBalanceAndSettles) {
     EXPECT_EQ(counter.panel->LocalScale().x, 1);
 }
 
+TEST_F(LevelPlayTest, TheCubeCounterKeepsItsPaceUntilItArrivesAndStartsAfreshWhenShownAgain) {
+    OpenLevel("Level1", kOneEnemy);
+    CubePickupUI& counter = *FindFirst<CubePickupUI>();
+    const Color regular = counter.label->color;
+
+    BlockCurrency::Add(100);
+    Seconds(0.5f);
+    const float pace = counter.velocity;
+    EXPECT_GT(pace, 20);
+    counter.currentBalance = 100;  // meeting the balance on the way is not arriving at it
+    Frames(1);
+    EXPECT_EQ(counter.velocity, pace);
+    EXPECT_EQ(counter.label->color, counter.EarningColor);
+    BlockCurrency::Add(10);
+    Frames(6);
+    EXPECT_GT(counter.currentBalance, 102);
+
+    counter.object().SetActive(false);
+    BlockCurrency::Add(40);
+    counter.object().SetActive(true);
+    EXPECT_EQ(counter.label->text, "x 150");
+    EXPECT_EQ(counter.label->color, regular);
+    EXPECT_EQ(counter.velocity, 0);
+    BlockCurrency::Remove(10);
+    Frames(6);
+    EXPECT_LT(counter.velocity, 0);
+    EXPECT_GT(counter.currentBalance, 149);
+}
+
 TEST_F(LevelPlayTest, ACoinPaysOnceHoweverOftenItIsEntered) {
     OpenLevel("Level1", std::string(kOneEnemy) +
                             "\nCoin: {base: level/coin, position: [0, 1, 0], _GoldPickup: {GoldSound: score/victory}}");

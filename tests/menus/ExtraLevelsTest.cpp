@@ -85,6 +85,7 @@ TEST_F(ExtraLevelsThreadedTest, ALevelIsFetchedOnceCanBeRetriedAndPlaysOffline) 
     Publish("First");
     ASSERT_TRUE(PlayLevel7());
     EXPECT_TRUE(FindByName("First"));
+    EXPECT_GE(Logged("Operation Exception:::: "), 1) << "a line for each look at the load, the first at once";
 
     const auto firstVisit = FindByName("First");
     SceneManagement::Load(SceneManagement::Index());

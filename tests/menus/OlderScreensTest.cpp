@@ -8,6 +8,7 @@
 #include "level/Radar.h"
 #include "level/TimeManager.h"
 #include "menus/older/GuiTemp.h"
+#include "menus/older/StoreObjects.h"
 #include "services/LaunchController.h"
 #include "support/InputTest.h"
 
@@ -92,6 +93,17 @@ TEST_F(OlderScreensTest, GunsShareOneBalanceOfGold) {
     EXPECT_EQ(Preferences::GetInt("Blunderbuss"), 1);
 }
 
+TEST_F(OlderScreensTest, AGunsLabelIsItsShadowTwiceAndItsTextTwice) {
+    OpenAs(GuiTemp::Level::Store);
+    EXPECT_EQ(Named<BuyGun>("Popgun").gunInfo, "60");
+    EXPECT_EQ(std::ranges::count(Inspect::VisibleLabels(), "60"), 4);
+
+    Preferences::SetInt(StoredKey::kGold, 60);
+    Tap("Popgun");
+    EXPECT_EQ(std::ranges::count(Inspect::VisibleLabels(), "60"), 0);
+    EXPECT_EQ(std::ranges::count(Inspect::VisibleLabels(), "Owned"), 4);
+}
+
 TEST_F(OlderScreensTest, OnlyTheFirstMarkerOpensWithoutAnUnlock) {
     OpenAs(GuiTemp::Level::LevelSelect);
     Tap("Marker2");
@@ -149,6 +161,20 @@ TEST_F(OlderScreensTest, TheRadarShowsWhatIsInRangeAndInsideItsCircle) {
     EXPECT_EQ(radar.inposition, Vec2(485, 326));
     EXPECT_TRUE(radar.Blip({154, 0, 0}, dot));
     EXPECT_FALSE(radar.Blip({155, 0, 0}, dot));
+}
+
+TEST_F(OlderScreensTest, ARadarTagWithoutAPictureIsAContentError) {
+    WriteContent("scenes/Gap.yaml", R"(
+objects:
+  Camera: {Camera: {}}
+  Owner: {Radar: {EnemyTag: [Enemy, Player, Usable], Navtexture: [icons/skull, ~], NavCompass: icons/play}}
+  Foe: {tag: Enemy, position: [5, 0, 0]}
+  Ally: {tag: Player, position: [0, 0, 5]}
+  Box: {tag: Usable, position: [0, 0, -5]})");
+    Open("Gap");
+    Frames(3);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Navtexture[1]"), testing::HasSubstr("Navtexture[2]")));
 }
 
 }  // namespace

@@ -26,10 +26,12 @@ class SettingsAsset : public Asset {
 public:
     static constexpr std::string_view kFolder = "settings";
 
-    static T& Instance() {
+    static T& Instance() { return *Shared(); }
+    /// The same, for a field that keeps it.
+    static const AssetPtr<T>& Shared() {
         static RunStatic<AssetPtr<T>> instance;
         if (!*instance) *instance = GetResourceInstance<T>(T::kName);
-        return **instance;
+        return *instance;
     }
 };
 

@@ -112,7 +112,13 @@ Routine LoadAdressables::ShowProgress(Delivery operation, Phase phase) {
         bundleLoadingBar->color = preloading ? kGreen : kBlue;
         Log::Info("{} {}", preloading ? "Preloading DLC Dependencies" : "Loading DLC bundle",
                   RealText(operation->percentComplete));
+        if (operation->percentComplete == 1) break;
         co_await WaitForSeconds(kPollSeconds);
+    }
+    // Full and still not done: the delivery is stuck at its end.
+    if (!operation->done) {
+        bundleLoadingBar->color = kRed;
+        co_return;
     }
     if (!preloading) co_return;
     Log::Info("Preload dependencies completed: {}", RealText(operation->percentComplete));
@@ -217,10 +223,15 @@ const Location* LoadAdressables::FindLevel(int index) const {
 }
 
 Routine LoadAdressables::ShowSceneProgress(Delivery operation) {
-    while (!operation->done && UILoaderWindow) {
+    // What the load ends in, even a failure, arrives with its completion.
+    while (!operation->done) {
         const float percent = operation->percentComplete * 100;
-        UILoaderWindow->loadingBar->SetValue(percent);
-        UILoaderWindow->loadingLabel->text = fmt::format("Loading {:.1f}%", percent);
+        if (UILoaderWindow) {
+            UILoaderWindow->loadingBar->SetValue(percent);
+            UILoaderWindow->loadingLabel->text = fmt::format("Loading {:.1f}%", percent);
+        }
+        Log::Info("Operation Exception:::: {}", operation->error);
+        if (operation->percentComplete == 1) co_return;
         co_await WaitForSeconds(kPollSeconds);
     }
 }

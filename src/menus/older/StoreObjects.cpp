@@ -16,7 +16,7 @@ namespace quarry {
 
 REFLECT(BuyGun,
         CONFIGURED(gunCost, GunNameStyle, GunBGStyle, offsetx, offsety, offset, GunClicked, CashRegister, FailSound),
-        STATE(isPurchased));
+        STATE(isPurchased, gunInfo));
 REFLECT(LevelButton, CONFIGURED(LevelToLoad, ZephraPro));
 
 bool StoredZephraPro(bool otherwise) {
@@ -37,9 +37,11 @@ void BuyGun::OnImmediateDraw() {
 
     const Vec3 point = Camera::Main()->WorldToScreenPoint(transform().Position() + Vec3(offsetx, offsety, offset.z));
     const Vec2 corner(point.x, Application::ScreenSize().y - point.y);
-    const std::string gunInfo = isPurchased ? "Owned" : std::to_string(gunCost);
+    // The shadow and the first label show what the last pass wrote, so a purchase shows in full a pass later.
     for (const float side : {2.f, -2.f}) Gui::Label({corner.x + side, corner.y + 2, 1, 1}, gunInfo, GunBGStyle);
     Gui::Label({corner.x, corner.y, 1, 1}, gunInfo, GunNameStyle);
+    gunInfo = isPurchased ? "Owned" : std::to_string(gunCost);
+    Gui::Label({corner.x, corner.y, 10, 10}, gunInfo, GunNameStyle);
 }
 
 void BuyGun::OnColliderPressed() {

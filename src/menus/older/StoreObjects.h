@@ -27,6 +27,8 @@ public:
     AssetPtr<AudioClip> GunClicked, CashRegister, FailSound;
 
     bool isPurchased = false;
+    /// "Owned", or the price.
+    std::string gunInfo;
 
     void OnColliderPressed() override;
 
