@@ -34,8 +34,8 @@ REFLECT(Volume,
                    RotateZ, ChangeCollisionMode, ScrollX, ScrollY, ScrollZ, GenerateBasic, Destruct));
 
 void Volume::OnCreate() {
-    destructBatch_.VoxelObject = this;
     if (model && Frames.empty()) LoadModel();
+    destructBatch_ = Batch(this, VoxelGrid::CountFor(Size()));
     UpdatePivot();
     // Showing each frame once has it meshed now, rather than in the middle of an animation.
     for (int i = 0; i < NumFrames(); ++i) NextFrame();
