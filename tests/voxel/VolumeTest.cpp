@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Base64.h"
 #include "support/SceneTest.h"
 #include "voxel/BasicAnimator.h"
@@ -118,6 +119,21 @@ TEST_F(VolumeTest, ManagesItsFramesAndTurnsThemAll) {
     volume.GenerateBasic(FillMode::BaseOnly);
     EXPECT_EQ(volume.ActiveVoxelCount(), 2);
     EXPECT_EQ(volume.GetVoxelAtArrayPosition({0, 1, 0}), (Voxel{VoxelState::Inactive, 128, {255, 127, 0, 255}}));
+}
+
+TEST_F(VolumeTest, ChunkRenderersTakeTheVolumesShadowSettings) {
+    const Volume& shaded =
+        OpenVolume("CastShadows: Off, ReceiveShadows: false, RuntimOnlyMesh: true", "{name: Plain, base: cube}");
+    const auto settingsOf = [](const Volume& volume) {
+        std::vector<std::pair<ShadowCastingMode, bool>> settings;
+        for (const auto& renderer : volume.object().GetAllInChildren<MeshRenderer>()) {
+            settings.emplace_back(renderer->shadowCastingMode, renderer->receiveShadows);
+        }
+        return settings;
+    };
+    EXPECT_THAT(settingsOf(shaded),
+                testing::AllOf(testing::SizeIs(2), testing::Each(std::pair(ShadowCastingMode::Off, false))));
+    EXPECT_THAT(settingsOf(Named<Volume>("Plain")), testing::Each(std::pair(ShadowCastingMode::On, true)));
 }
 
 TEST_F(VolumeTest, StoredVoxelsChangeOnlyInATemplate) {
