@@ -136,6 +136,27 @@ TEST_F(VolumeTest, ChunkRenderersTakeTheVolumesShadowSettings) {
     EXPECT_THAT(settingsOf(Named<Volume>("Plain")), testing::Each(std::pair(ShadowCastingMode::On, true)));
 }
 
+/// Frame and chunk templates of their own scale, which a volume must not pass on.
+TEST_F(VolumeTest, AScaledVolumeDrawsItsChunksWhereItFindsItsVoxels) {
+    WriteContent("templates/odd.yaml", R"(
+        frame: {scale: 3, Frame: {ChunkPrefab: "template:odd/chunk"}, children: {Chunks: {}}}
+        chunk: {base: voxel/chunk, scale: 3})");
+    OpenObjects(R"([{name: V, base: cube, scale: 2, Volume: {FramePrefab: "template:odd/frame"}}])");
+    Volume& volume = Named<Volume>("V");
+    for (int frames = 1; frames <= 2; ++frames) {
+        ASSERT_EQ(volume.NumFrames(), frames);
+        const Transform& frame = volume.GetCurrentFrame().transform();
+        const auto chunk = [&](const char* name) { return frame.Find(name)->Get<MeshRenderer>(); };
+        EXPECT_THAT(frame.WorldScale(), Near(Vec3(2)));
+        EXPECT_THAT(chunk("Chunks/Chunk (0,0,0)")->transform().WorldScale(), Near(Vec3(2)));
+        EXPECT_THAT(chunk("Chunks/Chunk (0,0,0)")->WorldBounds().max, Near({10, 20, 20}));
+        EXPECT_THAT(chunk("Chunks/Chunk (1,0,0)")->WorldBounds().min, Near({10, 0, 0})) << "side by side";
+        EXPECT_THAT(volume.GetVoxelWorldPosition({9, 9, 9}), Near(Vec3(19)));
+        volume.AddFrame(1);
+    }
+    EXPECT_THAT(volume.Hitbox->transform().TransformPoint(volume.Hitbox->Size()), Near(Vec3(20)));
+}
+
 TEST_F(VolumeTest, StoredVoxelsChangeOnlyInATemplate) {
     VoxelGrid grid({3, 1, 1});
     grid[{0, 0, 0}] = kRedVoxel;
