@@ -345,6 +345,25 @@ TEST_F(VolumeTest, ADetectorReportsTheFirstPointInEachOtherVolume) {
     EXPECT_TRUE(CollisionDetector::DetectCollision({21, 1, 1}));
 }
 
+/// A tagged volume without frames cannot answer a lookup, so it shows whether one was made.
+TEST_F(VolumeTest, ADetectorThatNobodyHearsOrThatHasNoPointsLooksNothingUp) {
+    OpenObjects(
+        "[{tag: KubrixVolume, Volume: {}}, {name: D, CollisionDetector: {}}, "
+        "{name: Pointless, CollisionDetector: {DetectionPoints: []}}]");
+    Frames(3);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    auto& pointless = Named<CollisionDetector>("Pointless");
+    pointless.Collided.Listen(&pointless, [](Volume&, Voxel, Vec3) {});
+    Frames(3);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    auto& detector = Named<CollisionDetector>("D");
+    detector.Collided.Listen(&detector, [](Volume&, Voxel, Vec3) {});
+    Frames(1);
+    EXPECT_THAT(TakeErrors(), testing::Not(IsEmpty()));
+}
+
 TEST_F(VolumeTest, AnimatorsLoopBounceAndRestartForwards) {
     for (auto [fields, expected] : {std::pair{"Loop: true", "123012301"},
                                     {"PingPong: true", "123321012"},
