@@ -81,14 +81,18 @@ TEST_F(DemoTest, InvadersAreTintedByRowAndSpareEachOther) {
     EXPECT_FALSE(invaders.front());
 }
 
-TEST_F(DemoTest, AChaserThatCannotMoveBacksOff) {
+TEST_F(DemoTest, AChaserBacksOffOnceItHasBeenStillForMoreThanThreeSeconds) {
     OpenObjects("[{name: Stuck, base: demos/derby/car, Rigidbody: {isKinematic: true}}]");
-    const auto& car = Named<DerbyCar>("Stuck");
-    Seconds(2.9f);
-    EXPECT_EQ(car.reverseTime, 0);
+    auto& car = Named<DerbyCar>("Stuck");
+    car.stuckTime = 0;
+    constexpr double kEighth = 0.125;  // adds up to 3 exactly
+    for (int frame = 0; frame < 24; ++frame) Game().Frame(kEighth);
+    EXPECT_EQ(car.stuckTime, 3);
+    EXPECT_EQ(car.reverseTime, 0) << "not yet more than three seconds";
     EXPECT_FALSE(car.targetCar) << "it never hunts itself";
-    Seconds(0.2f);
-    EXPECT_NEAR(car.reverseTime, 4.9, 0.05);
+    Game().Frame(kEighth);
+    EXPECT_EQ(car.stuckTime, 0);
+    EXPECT_EQ(car.reverseTime, 5 - kEighth);
 }
 
 TEST_F(DemoTest, AWreckingBallSoundsOnceAndOnlyForItsTargets) {
