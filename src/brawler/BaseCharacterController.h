@@ -31,6 +31,7 @@ protected:
     static constexpr int changeDirIdleStateHash = StateHash("ChangeDir.Idle");
     static constexpr int punchStateHash = StateHash("Combat.Punch");
     static constexpr int kickStateHash = StateHash("Combat.Kick");
+    static constexpr int damageStateHash = StateHash("Damage.Reactions");
 
     template <class Argument>
     using ActionByState = std::unordered_map<int, std::function<void(Argument)>>;

@@ -15,6 +15,7 @@ std::optional<CollisionDetector::Hit> CollisionDetector::DetectCollision(Vec3 wo
 }
 
 void CollisionDetector::OnPhysicsStep() {
+    if (DetectionPoints.empty() || Collided.Empty()) return;
     for (const Handle<Volume>& volume : Volume::Tagged()) {
         // A listener may have removed a later volume, or switched it off.
         if (volume && volume->object().ActiveSelf() && &volume->object() != &object()) Probe(*volume);

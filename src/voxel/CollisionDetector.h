@@ -18,7 +18,8 @@ public:
 
     /// Offsets along the world's axes: they neither turn nor scale with the object.
     std::vector<Vec3> DetectionPoints{kZero};
-    /// Raised in every physics step, once for each volume that a point is in, with the first such point.
+    /// Raised in every physics step, once for each volume that a point is in, with the first such point. While
+    /// nothing listens, no volume is probed.
     OnVoxelCollision Collided;
 
     void ClearEvents() { Collided.Clear(); }

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "voxel/Chunk.h"
 #include "voxel/Frame.h"
@@ -58,6 +59,11 @@ void Frame::SpawnChunks() {
         chunk.SetName(ChunkName(coordinates));
         chunk.SetLayer(volume.ChunkLayer);
         chunk.transform().SetLocalPosition((coordinates * chunkSize_).ToVector3() * volume.VoxelSize);
+        // As the frame is scaled: scaled again, chunks would overlap their neighbours.
+        chunk.transform().SetLocalScale(Vec3(1));
+        MeshRenderer& renderer = *chunk.Get<MeshRenderer>();
+        renderer.shadowCastingMode = volume.CastShadows;
+        renderer.receiveShadows = volume.ReceiveShadows;
         chunks_.push_back(chunk.Get<Chunk>());
     });
     FitColliders();

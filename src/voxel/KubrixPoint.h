@@ -68,6 +68,7 @@ struct KubrixBox {
 
     KubrixBox() = default;
     KubrixBox(KubrixPoint a, KubrixPoint b) : BottomLeftFront(Min(a, b)), TopRightBack(Max(a, b)) {}
+    KubrixBox(int x1, int y1, int z1, int x2, int y2, int z2) : KubrixBox({x1, y1, z1}, {x2, y2, z2}) {}
     static KubrixBox FromNode(const Node& node);
 };
 

@@ -26,16 +26,16 @@ REFLECT_ENUM(CollisionMode, None, MeshColliderConvex, MeshColliderConcave);
 REFLECT(Volume,
         CONFIGURED(model, Frames, CurrentFrame, FramePrefab, XSize, YSize, ZSize, XChunkSize, YChunkSize, ZChunkSize,
                    VoxelSize, Pivot, MeshingMode, OverlapAmount, SelfShadingIntensity, Material, ChunkLayer,
-                   PaletteColors, CollisionMode, GenerateMeshColliderSeparately, MeshColliderMeshingMode,
-                   PhysicMaterial, CollisionTrigger),
+                   CastShadows, ReceiveShadows, PaletteColors, RuntimOnlyMesh, CollisionMode,
+                   GenerateMeshColliderSeparately, MeshColliderMeshingMode, PhysicMaterial, CollisionTrigger),
         STATE(Hitbox, NumFrames, ActiveVoxelCount),
         OPERATIONS(SetFrame, NextFrame, PrevFrame, AddFrame, DeleteFrame, MoveFrameLeft, MoveFrameRight, UpdateChunks,
                    UpdateAllChunks, UpdateAllChunksNextFrame, CreateChunks, UpdatePivot, Rebuild, RotateX, RotateY,
                    RotateZ, ChangeCollisionMode, ScrollX, ScrollY, ScrollZ, GenerateBasic, Destruct));
 
 void Volume::OnCreate() {
-    destructBatch_.VoxelObject = this;
     if (model && Frames.empty()) LoadModel();
+    destructBatch_ = Batch(this, VoxelGrid::CountFor(Size()));
     UpdatePivot();
     // Showing each frame once has it meshed now, rather than in the middle of an animation.
     for (int i = 0; i < NumFrames(); ++i) NextFrame();
@@ -87,6 +87,9 @@ Frame& Volume::SpawnFrame() {
     Object& spawned = *Spawn(FramePrefab ? FramePrefab : LoadTemplate("voxel/frame"), transform());
     spawned.SetLayer(object().Layer());
     spawned.transform().SetLocalPosition(-Pivot);
+    // Scaled as the volume is, which the volume's own scale already gives it: taking that scale again as its own
+    // would scale the grid twice, and apart from the hit box.
+    spawned.transform().SetLocalScale(Vec3(1));
 
     Frame& frame = *spawned.Get<Frame>();
     frame.XSize = XSize;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/MeshRenderer.h"
 #include "voxel/Batch.h"
 #include "voxel/Frame.h"
 #include "voxel/meshing/MeshGenerator.h"
@@ -43,6 +44,11 @@ public:
     /// Its "_Tint" also colours the voxels that fly off.
     AssetPtr<quarry::Material> Material;
     int ChunkLayer = 0;
+    /// Given to every chunk's renderer, as it is made.
+    ShadowCastingMode CastShadows = ShadowCastingMode::On;
+    bool ReceiveShadows = true;
+    /// Chunks only while the game runs. A volume in a template never has any, so this holds either way.
+    bool RuntimOnlyMesh = false;
     /// The first one fills a generated frame.
     std::vector<Color> PaletteColors = std::vector<Color>(25, kClear);
 

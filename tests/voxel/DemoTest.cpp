@@ -34,6 +34,23 @@ TEST_F(DemoTest, PoolsDropWhatTheyCannotLaunchAndWallsKeepTheirLimits) {
     }
 }
 
+TEST_F(DemoTest, ARebuiltTileKeepsItsOwnSize) {
+    WriteContent("templates/deep_tile.yaml", "{tag: KubrixVolume, Volume: {model: {size: [8, 16, 24]}}}");
+    OpenObjects(R"([{name: Tileset, Volume: {model: shmup/tiles}},
+        {name: Playfield, ShmupPlayfield: {Tileset: Tileset, TilePrefab: "template:deep_tile"}}])");
+    Named<ShmupPlayfield>("Playfield").scrollSpeed = 80;
+    Seconds(0.5f);  // long enough for a few columns to be made anew
+    const std::vector<Handle<Volume>> tiles = Named("Playfield").GetAllInChildren<Volume>();
+    ASSERT_EQ(tiles.size(), 160u);
+    for (const Handle<Volume>& tile : tiles) {
+        const VoxelGrid& voxels = tile->GetCurrentFrame().Voxels();
+        ASSERT_EQ(voxels.Size(), (KubrixPoint{8, 16, 24}));
+        ForEachPoint({0, 0, 16}, {7, 15, 23}, [&](KubrixPoint p) { ASSERT_FALSE(voxels[p].Active()) << p.Z; });
+    }
+    const VoxelGrid& floor = Named<Volume>("Playfield (0,0,0)").GetCurrentFrame().Voxels();
+    ForEachPoint({0, 0, 0}, {7, 0, 15}, [&](KubrixPoint p) { ASSERT_EQ(floor[p].Value, 0) << "a wall"; });
+}
+
 TEST_F(DemoTest, TheHelicoptersDownwashTakesOnlyGrass) {
     Open("demos/Shmup");
     Named<ShmupEnemyManager>("Enemies").StartDelay = 100;
@@ -64,14 +81,18 @@ TEST_F(DemoTest, InvadersAreTintedByRowAndSpareEachOther) {
     EXPECT_FALSE(invaders.front());
 }
 
-TEST_F(DemoTest, AChaserThatCannotMoveBacksOff) {
+TEST_F(DemoTest, AChaserBacksOffOnceItHasBeenStillForMoreThanThreeSeconds) {
     OpenObjects("[{name: Stuck, base: demos/derby/car, Rigidbody: {isKinematic: true}}]");
-    const auto& car = Named<DerbyCar>("Stuck");
-    Seconds(2.9f);
-    EXPECT_EQ(car.reverseTime, 0);
+    auto& car = Named<DerbyCar>("Stuck");
+    car.stuckTime = 0;
+    constexpr double kEighth = 0.125;  // adds up to 3 exactly
+    for (int frame = 0; frame < 24; ++frame) Game().Frame(kEighth);
+    EXPECT_EQ(car.stuckTime, 3);
+    EXPECT_EQ(car.reverseTime, 0) << "not yet more than three seconds";
     EXPECT_FALSE(car.targetCar) << "it never hunts itself";
-    Seconds(0.2f);
-    EXPECT_NEAR(car.reverseTime, 4.9, 0.05);
+    Game().Frame(kEighth);
+    EXPECT_EQ(car.stuckTime, 0);
+    EXPECT_EQ(car.reverseTime, 5 - kEighth);
 }
 
 TEST_F(DemoTest, AWreckingBallSoundsOnceAndOnlyForItsTargets) {

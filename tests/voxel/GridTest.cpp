@@ -6,6 +6,7 @@
 
 #include "engine/math/Random.h"
 #include "support/Process.h"
+#include "voxel/Batch.h"
 #include "voxel/FrameStorage.h"
 #include "voxel/PlainMesher.h"
 #include "voxel/SampleVolumes.h"
@@ -73,6 +74,36 @@ TEST(VoxelGrid, CopiesWhatFitsAndTurnsAndScrolls) {
         for (int again = 0; again < 3; ++again) change(grid);
         EXPECT_EQ(grid, original);
     }
+}
+
+TEST(Batch, HasTheRoomAskedForAndEmptiesEitherWay) {
+    Batch batch(nullptr);
+    EXPECT_GE(batch.Voxels.capacity(), 10000u);
+    EXPECT_GE(Batch(nullptr, 20000).Voxels.capacity(), 20000u);
+
+    const Voxel voxel{VoxelState::Active, 7, {1, 2, 3, 4}};
+    batch.Add(voxel, 1, -2, 3, {0.5f, 0, 0});
+    batch.Add(voxel, {4, 5, 6}, kZero);
+    ASSERT_EQ(batch.Voxels.size(), 2u);
+    EXPECT_EQ(batch.Voxels[0].Voxel, voxel);
+    EXPECT_EQ(batch.Voxels[0].ArrayPosition, (KubrixPoint{1, -2, 3}));
+    EXPECT_EQ(batch.Voxels[0].WorldPosition, (Vec3{0.5f, 0, 0}));
+    EXPECT_EQ(batch.Voxels[1].ArrayPosition, (KubrixPoint{4, 5, 6}));
+
+    batch.Clear();
+    EXPECT_TRUE(batch.Voxels.empty());
+    EXPECT_GE(batch.Voxels.capacity(), 10000u) << "kept for the next use";
+    batch.Add(voxel, 0, 0, 0, kZero);
+    batch.Dispose();
+    EXPECT_TRUE(batch.Voxels.empty());
+}
+
+TEST(KubrixBox, TakesItsCornersInAnyOrder) {
+    const KubrixBox box(5, 0, 7, 2, 3, 1);
+    EXPECT_EQ(box.BottomLeftFront, (KubrixPoint{2, 0, 1}));
+    EXPECT_EQ(box.TopRightBack, (KubrixPoint{5, 3, 7}));
+    const KubrixBox same({2, 3, 1}, {5, 0, 7});
+    EXPECT_EQ(std::pair(same.BottomLeftFront, same.TopRightBack), std::pair(box.BottomLeftFront, box.TopRightBack));
 }
 
 TEST(FrameStorage, IsPlainGzipWithZInnermost) {

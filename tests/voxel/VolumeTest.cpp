@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Base64.h"
 #include "support/SceneTest.h"
 #include "voxel/BasicAnimator.h"
@@ -118,6 +119,42 @@ TEST_F(VolumeTest, ManagesItsFramesAndTurnsThemAll) {
     volume.GenerateBasic(FillMode::BaseOnly);
     EXPECT_EQ(volume.ActiveVoxelCount(), 2);
     EXPECT_EQ(volume.GetVoxelAtArrayPosition({0, 1, 0}), (Voxel{VoxelState::Inactive, 128, {255, 127, 0, 255}}));
+}
+
+TEST_F(VolumeTest, ChunkRenderersTakeTheVolumesShadowSettings) {
+    const Volume& shaded =
+        OpenVolume("CastShadows: Off, ReceiveShadows: false, RuntimOnlyMesh: true", "{name: Plain, base: cube}");
+    const auto settingsOf = [](const Volume& volume) {
+        std::vector<std::pair<ShadowCastingMode, bool>> settings;
+        for (const auto& renderer : volume.object().GetAllInChildren<MeshRenderer>()) {
+            settings.emplace_back(renderer->shadowCastingMode, renderer->receiveShadows);
+        }
+        return settings;
+    };
+    EXPECT_THAT(settingsOf(shaded),
+                testing::AllOf(testing::SizeIs(2), testing::Each(std::pair(ShadowCastingMode::Off, false))));
+    EXPECT_THAT(settingsOf(Named<Volume>("Plain")), testing::Each(std::pair(ShadowCastingMode::On, true)));
+}
+
+/// Frame and chunk templates of their own scale, which a volume must not pass on.
+TEST_F(VolumeTest, AScaledVolumeDrawsItsChunksWhereItFindsItsVoxels) {
+    WriteContent("templates/odd.yaml", R"(
+        frame: {scale: 3, Frame: {ChunkPrefab: "template:odd/chunk"}, children: {Chunks: {}}}
+        chunk: {base: voxel/chunk, scale: 3})");
+    OpenObjects(R"([{name: V, base: cube, scale: 2, Volume: {FramePrefab: "template:odd/frame"}}])");
+    Volume& volume = Named<Volume>("V");
+    for (int frames = 1; frames <= 2; ++frames) {
+        ASSERT_EQ(volume.NumFrames(), frames);
+        const Transform& frame = volume.GetCurrentFrame().transform();
+        const auto chunk = [&](const char* name) { return frame.Find(name)->Get<MeshRenderer>(); };
+        EXPECT_THAT(frame.WorldScale(), Near(Vec3(2)));
+        EXPECT_THAT(chunk("Chunks/Chunk (0,0,0)")->transform().WorldScale(), Near(Vec3(2)));
+        EXPECT_THAT(chunk("Chunks/Chunk (0,0,0)")->WorldBounds().max, Near({10, 20, 20}));
+        EXPECT_THAT(chunk("Chunks/Chunk (1,0,0)")->WorldBounds().min, Near({10, 0, 0})) << "side by side";
+        EXPECT_THAT(volume.GetVoxelWorldPosition({9, 9, 9}), Near(Vec3(19)));
+        volume.AddFrame(1);
+    }
+    EXPECT_THAT(volume.Hitbox->transform().TransformPoint(volume.Hitbox->Size()), Near(Vec3(20)));
 }
 
 TEST_F(VolumeTest, StoredVoxelsChangeOnlyInATemplate) {
@@ -306,6 +343,25 @@ TEST_F(VolumeTest, ADetectorReportsTheFirstPointInEachOtherVolume) {
     EXPECT_FALSE(CollisionDetector::DetectCollision({21, 1, 1}));
     Named("Far").SetTag("KubrixObject");
     EXPECT_TRUE(CollisionDetector::DetectCollision({21, 1, 1}));
+}
+
+/// A tagged volume without frames cannot answer a lookup, so it shows whether one was made.
+TEST_F(VolumeTest, ADetectorThatNobodyHearsOrThatHasNoPointsLooksNothingUp) {
+    OpenObjects(
+        "[{tag: KubrixVolume, Volume: {}}, {name: D, CollisionDetector: {}}, "
+        "{name: Pointless, CollisionDetector: {DetectionPoints: []}}]");
+    Frames(3);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    auto& pointless = Named<CollisionDetector>("Pointless");
+    pointless.Collided.Listen(&pointless, [](Volume&, Voxel, Vec3) {});
+    Frames(3);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    auto& detector = Named<CollisionDetector>("D");
+    detector.Collided.Listen(&detector, [](Volume&, Voxel, Vec3) {});
+    Frames(1);
+    EXPECT_THAT(TakeErrors(), testing::Not(IsEmpty()));
 }
 
 TEST_F(VolumeTest, AnimatorsLoopBounceAndRestartForwards) {

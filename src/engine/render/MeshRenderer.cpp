@@ -5,7 +5,8 @@
 
 namespace quarry {
 
-REFLECT(MeshRenderer, BASE(Renderer), CONFIGURED(receiveShadows, useLightProbes));
+REFLECT_ENUM(ShadowCastingMode, Off, On, TwoSided, ShadowsOnly);
+REFLECT(MeshRenderer, BASE(Renderer), CONFIGURED(shadowCastingMode, receiveShadows, useLightProbes));
 
 void MeshRenderer::VisitMeshes(MeshVisitor visit) const {
     if (!filter_) filter_ = Get<MeshFilter>();

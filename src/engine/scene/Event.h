@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -71,6 +72,10 @@ public:
         std::erase_if(listeners_, [&](const auto& listener) { return listener.Owner().Find() == owner; });
     }
     void Clear() { listeners_.clear(); }
+    /// Raising it would call nothing.
+    bool Empty() const {
+        return calls.empty() && std::ranges::none_of(listeners_, [](const auto& listener) { return bool(listener); });
+    }
 
     /// Listeners that are added meanwhile wait for the next time.
     void Raise(Args... args) const {

@@ -6,8 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "voxel/Cadence.h"
 #include "voxel/Exploder.h"
 
 namespace Kubrix {
@@ -24,8 +24,7 @@ constexpr float kRolledOverDegrees = 80, kSecondsBeforeReset = 3;
 
 REFLECT(DerbyCar::AxleInfo, CONFIGURED(leftWheel, rightWheel, motor, steering));
 REFLECT(DerbyCar, CONFIGURED(Color, IsPlayerControlled, axleInfos, maxMotorTorque, maxSteeringAngle),
-        STATE(steerAmount, reverseTime, targetCar, resetting));
-REFLECT(DerbyView, CONFIGURED(turnRate));
+        STATE(steerAmount, stuckTime, reverseTime, targetCar, resetting));
 REFLECT(DerbyShadow);
 
 void DerbyCar::OnCreate() {
@@ -92,8 +91,9 @@ void DerbyCar::SteerAtTarget() {
 
 void DerbyCar::BackOffWhenStuck() {
     if (Length(rigidBody_->Velocity()) > kStuckSpeed) {
-        stuckTime_ = 0;
-    } else if (IntervalPassed(stuckTime_, kStuckSeconds)) {
+        stuckTime = 0;
+    } else if ((stuckTime += Time::Delta()) > kStuckSeconds) {
+        stuckTime = 0;
         reverseTime = kReverseSeconds;
     }
     if (reverseTime > 0) reverseTime -= Time::Delta();
@@ -147,17 +147,6 @@ void DerbyCar::OnCollisionEnter(const Collision& collision) {
     const Vec3 middle = sum / std::max(static_cast<float>(collision.contacts.size()), 1.f);
     exploder_->transform().SetPosition(middle + kUp * 0.25f);
     exploder_->Explode({0, 7, 0});
-}
-
-void DerbyView::OnStart() {
-    heading_ = Euler(0, transform().Angles().y, 0);
-}
-
-void DerbyView::OnLateFrame() {
-    const Transform& mount = *transform().Parent();
-    const Transform& car = *mount.Parent();
-    heading_ = Lerp(heading_, Euler(0, car.Angles().y, 0), turnRate * Time::Delta());
-    transform().SetPose(car.Position() + heading_ * mount.LocalPosition(), heading_ * mount.LocalRotation());
 }
 
 void DerbyShadow::OnLateFrame() {

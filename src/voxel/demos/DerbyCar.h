@@ -32,6 +32,8 @@ public:
 
     /// The chaser's, from -1 to 1.
     float steerAmount = 0;
+    /// Seconds that the chaser has been all but still.
+    float stuckTime = 0;
     /// Seconds that the chaser will go on backing off.
     float reverseTime = 0;
     Handle<DerbyCar> targetCar;
@@ -65,24 +67,9 @@ private:
     Handle<Exploder> exploder_;
     Handle<Transform> mainCamera_;
     Vec3 cameraStartPosition_;
-    float stuckTime_ = 0;
     float resetTime_ = 0;
     Vec3 targetResetPosition_;
     Quat targetResetRotation_;
-};
-
-/// On a child of a car's "Main Camera": stands where that would if the car were level, so that the view neither rolls
-/// over with the car nor goes under the ground.
-class DerbyView : public Behaviour {
-public:
-    /// How fast it follows the car's heading, a second.
-    float turnRate = 8;
-
-private:
-    void OnStart() override;
-    void OnLateFrame() override;
-
-    Quat heading_;
 };
 
 /// Keeps a car's shadow flat on the arena's floor while the car jumps or rolls over.

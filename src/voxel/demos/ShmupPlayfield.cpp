@@ -28,11 +28,12 @@ VoxelGrid& VoxelsOf(const Volume& volume, int frame = 0) {
     return volume.Frames.at(frame)->Voxels();
 }
 
+/// Grass and walls are laid out for tiles of `kTileSize`; on a tile of another size, what falls outside it is left out.
 void ScatterGrass(VoxelGrid& voxels) {
     for (int left = Random().Int(0, 30); left > 0; --left) {
         const KubrixPoint position{Random().Int(0, kTileSize), Random().Int(0, kTileSize), kGrassLayer};
         const Color green{Random().Real(0, 0.2f), Random().Real(0.5f, 0.8f), Random().Real(0, 0.2f), 1};
-        voxels[position] = {VoxelState::Active, kGrassValue, TruncateToColor32(green)};
+        if (voxels.Contains(position)) voxels[position] = {VoxelState::Active, kGrassValue, TruncateToColor32(green)};
     }
 }
 
@@ -69,7 +70,7 @@ void ShmupPlayfield::GenerateNewColumn(const Column& column) {
 }
 
 void ShmupPlayfield::GenerateBasicTile(Volume& tile, int row) const {
-    VoxelGrid voxels({kTileSize, kTileSize, kTileSize});
+    VoxelGrid voxels(tile.Size());
     Helper::CopyVoxelsInBox(VoxelsOf(*Tileset), voxels, true);
     ScatterGrass(voxels);
 
@@ -84,7 +85,9 @@ void ShmupPlayfield::RaiseWalls(const Column& column, int x) const {
     for (int fromEdge = 0; fromEdge < wallDepth; ++fromEdge) {
         for (int y : {fromEdge, Y_TILES * kTileSize - 1 - fromEdge}) {
             VoxelGrid& voxels = VoxelsOf(*column.at(y / kTileSize));
-            for (int z = 0; z < kTileSize; ++z) voxels[{x, y % kTileSize, z}] = wall;
+            for (int z = 0; z < kTileSize; ++z) {
+                if (const KubrixPoint p{x, y % kTileSize, z}; voxels.Contains(p)) voxels[p] = wall;
+            }
         }
     }
 }

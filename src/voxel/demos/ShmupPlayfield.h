@@ -9,7 +9,8 @@ namespace Kubrix {
 class ShmupPlayfield : public Behaviour {
 public:
     static constexpr int X_TILES = 20, Y_TILES = 8;
-    /// Voxels along each edge of a tile.
+    /// Voxels along each edge of a tile, as the walls, the grass and the scrolling expect them. A tile is rebuilt at
+    /// its own size all the same.
     static constexpr int kTileSize = 16;
 
     /// Frame 0 is the ground, and frames 1 to 4 are trees.
