@@ -181,7 +181,7 @@ TEST_F(ShellTest, SettingsGiveALevelItsPausePopupAndLookAreaBack) {
 
     settings.object().SetActive(true);
     EXPECT_FALSE(settings.m_CameraMoveTouch->Active());
-    EXPECT_FALSE(settings.rateUsButton->Active());
+    EXPECT_TRUE(Named("Rate button").Active()) << "as in the menu";
     BackButton::Press();
     EXPECT_TRUE(settings.MyPauseCanvas->Active());
     EXPECT_TRUE(settings.m_CameraMoveTouch->Active());
