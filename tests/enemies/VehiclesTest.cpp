@@ -11,6 +11,7 @@
 #include "enemies/tank/proyectileController.h"
 #include "enemies/vehicle/BulletPooling.h"
 #include "enemies/vehicle/FindAllVehicles.h"
+#include "enemies/vehicle/FlyerTilts.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +21,7 @@ namespace quarry {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
 
@@ -215,6 +217,49 @@ TEST_F(VehiclesTest, DroneClimbsOverAWallAndComesDownBehindIt) {
     ASSERT_TRUE(Until([&] { return PlaceOf("Drone").y < 5; }, 5));
     EXPECT_GT(PlaceOf("Drone").x, 7);
     EXPECT_TRUE(Until([&] { return PlaceOf("Drone").x < -9; }));
+}
+
+TEST_F(VehiclesTest, ATiltLeansADegreeAFrameAndTheReturnComesBackTheWayItLeaned) {
+    OpenObjects(
+        "Flyer: {HelicopterAnimations: {frontTiltDegrees: 5, sidesTiltDegrees: 3}, children: {Helicopter_anim: {}}}");
+    HelicopterAnimations& tilts = Named<HelicopterAnimations>("Flyer");
+    Transform& model = Named("Helicopter_anim").transform();
+    const auto lean = [&](int axis) { return RoundToInt(DeltaAngle(0, model.Angles()[axis])); };
+    const auto leans = [&](int axis, int frames) {
+        std::vector<int> seen{lean(axis)};
+        for (int frame = 0; frame < frames; ++frame) {
+            Frames(1);
+            seen.push_back(lean(axis));
+        }
+        return seen;
+    };
+    const auto level = [&](int axis, int frames) {
+        tilts.StopTilts();
+        return leans(axis, frames);
+    };
+
+    tilts.StartBackTilt();
+    Named("Flyer").transform().SetAngles({0, 30, 0});
+    EXPECT_THAT(leans(0, 13), ElementsAre(0, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -12));
+    EXPECT_NEAR(model.Angles().y, 0, 1e-3) << "it holds the heading that it began with";
+    EXPECT_THAT(level(0, 12), ElementsAre(-11, -10, -9, -8, -7, -6, -5, -4, -3, -2, -1, 0, 0));
+    EXPECT_FALSE(tilts.backTilt);
+
+    tilts.StartFrontTilt();
+    Frames(6);
+    EXPECT_THAT(level(0, 5), ElementsAre(4, 3, 2, 1, 0, 0));
+    tilts.StartRightTilt();
+    Frames(4);
+    EXPECT_THAT(level(2, 3), ElementsAre(-2, -1, 0, 0));
+    EXPECT_FALSE(tilts.frontTilt || tilts.rightTilt);
+
+    model.SetAngles({10, 0, 0});
+    EXPECT_THAT(level(0, 1), ElementsAre(0, 0)) << "no tilt leaned it so";
+
+    tilts.StartFrontTilt();
+    tilts.StartBackTilt();
+    Frames(13);
+    EXPECT_THAT(level(0, 2), ElementsAre(-13, -14, -15)) << "a front tilt, too, has begun since it was level";
 }
 
 struct Duel {
