@@ -210,6 +210,29 @@ TEST_F(VehiclesTest, DronePatrolsChasesShootsStrafesSearchesAndGivesUp) {
     EXPECT_TRUE(Until([&] { return pilot.controllerStates == FLIGHT; }, 10));
 }
 
+TEST_F(VehiclesTest, ADroneSetToStartInAnAttackBeginsItOnlyOnceItHasBeenInAnotherState) {
+    using enum FlyingObjectStatesController::ControllerStates;
+    OpenWith("drone", 10);
+    auto& pilot = Named<FlyingObjectStatesController>("Drone");
+    pilot.controllerStates = ATTACK;
+    const auto pitch = [&] { return DeltaAngle(0, Named("Model").transform().Angles().x); };
+    ASSERT_TRUE(Until([&] { return pilot.startStates; }, 3));
+
+    ASSERT_TRUE(PlayerGetsHurt(3)) << "its salvos need no entry";
+    Seconds(pilot.secondsToChangeAttack);
+    EXPECT_EQ(pilot.controllerStates, ATTACK);
+    EXPECT_EQ(pilot.attackType, DroneAttack::Hover) << "no entry has started the change of attack";
+    EXPECT_NEAR(pitch(), 0, 0.1f);
+
+    MovePlayer({0, 0, -10});
+    ASSERT_TRUE(Until([&] { return pilot.controllerStates != ATTACK; }, 3));
+    MovePlayer({0, 0, 0});
+    ASSERT_TRUE(Until([&] { return pilot.controllerStates == ATTACK; }, 3));
+    Seconds(0.5f);
+    EXPECT_NEAR(pitch(), 12, 0.1f);
+    EXPECT_TRUE(Until([&] { return pilot.attackType == DroneAttack::Eight; }, pilot.secondsToChangeAttack + 1));
+}
+
 TEST_F(VehiclesTest, DroneClimbsOverAWallAndComesDownBehindIt) {
     OpenWith("drone", 40, "Wall: {base: blocks/brick, position: [6, 3.5, 40], scale: [1, 7, 10]}");
     ASSERT_TRUE(Until([&] { return PlaceOf("Drone").x > 6; }));
