@@ -233,6 +233,20 @@ TEST_F(VehiclesTest, ADroneSetToStartInAnAttackBeginsItOnlyOnceItHasBeenInAnothe
     EXPECT_TRUE(Until([&] { return pilot.attackType == DroneAttack::Eight; }, pilot.secondsToChangeAttack + 1));
 }
 
+TEST_F(VehiclesTest, ADroneJumpsOntoItsFigureEightOnceWithinFiveOfItsWayIn) {
+    OpenWith("drone", 36);
+    const auto& pilot = Named<FlyingObjectStatesController>("Drone");
+    ASSERT_TRUE(Until([&] { return pilot.startStates; }, 3));
+    MovePlayer({0, 0, 14});
+    ASSERT_TRUE(Until([&] { return pilot.attackType == DroneAttack::Eight; }, 15));
+    float longestStep = 0;
+    for (Vec3 last = PlaceOf("Drone"); pilot.attackType == DroneAttack::Eight; last = PlaceOf("Drone")) {
+        Frames(1);
+        longestStep = std::max(longestStep, Distance(PlaceOf("Drone"), last));
+    }
+    EXPECT_THAT(longestStep, AllOf(Ge(4.8f), Le(5.2f)));
+}
+
 TEST_F(VehiclesTest, DroneClimbsOverAWallAndComesDownBehindIt) {
     OpenWith("drone", 40, "Wall: {base: blocks/brick, position: [6, 3.5, 40], scale: [1, 7, 10]}");
     ASSERT_TRUE(Until([&] { return PlaceOf("Drone").x > 6; }));
