@@ -118,6 +118,31 @@ TEST_F(VehiclesTest, TankFiresUpAtALedgeAndItsShellCanBeDodged) {
     EXPECT_EQ(DamageTaken(), 0);
 }
 
+TEST_F(VehiclesTest, ATanksBarrelPitchesFromTheHeightThatItIsGiven) {
+    OpenWith("tank", 20, "Ledge: {base: blocks/stone, position: [0, 2, -6], scale: [16, 4, 4]}");
+    MovePlayer({0, 4, -6});
+    const Handle<Object> spare = Object::Create("Spare");
+    spare->SetActive(false);
+    EXPECT_FLOAT_EQ(spare->Add<AttackController>()->playerHeightOffset, 73.3f) << "where a tank is not given one";
+
+    AttackController& turret = Named<AttackController>("Tank");
+    const auto& state = Named<TankStateController>("Tank").myAIState;
+    const auto pitchWhileFiring = [&] {
+        EXPECT_TRUE(Until([&] { return state == TankStateController::AIStates::_Firing; }, 8));
+        return -DeltaAngle(0, turret.barrel->LocalAngles().x);
+    };
+    Seconds(1);
+    const float given = pitchWhileFiring();
+    const Vec3 player = Player().transform().Position();
+    const float level = Degrees(std::asin((player.y - turret.playerHeightOffset) / Distance(player, PlaceOf("Tank"))));
+    EXPECT_GT(level, 5);
+    EXPECT_NEAR(given, level, turret.inaccuracyZDegree + 0.05f);
+
+    turret.playerHeightOffset = 73.3f;
+    Frames(1);
+    EXPECT_NEAR(pitchWhileFiring(), -5, turret.inaccuracyZDegree + 0.01f) << "no lower than 5 degrees down";
+}
+
 TEST_F(VehiclesTest, WreckedTankShedsCubesOnlyWhileTimePasses) {
     OpenWith("tank", 45);
     const Handle<Object> tank = Named("Tank");
