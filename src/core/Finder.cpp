@@ -13,6 +13,11 @@ void Finder::OnCreate() {
     instance_ = this;
 }
 
+const std::vector<Handle<Entity>>& Finder::Item() {
+    static const std::vector<Handle<Entity>> kNone;
+    return instance_ ? instance_->item : kNone;
+}
+
 Entity* Finder::Find(const std::type_info& type) {
     if (!instance_) return nullptr;
     for (const Handle<Entity>& entry : instance_->item) {

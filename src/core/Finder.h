@@ -15,6 +15,8 @@ public:
 
     static bool Exists() { return bool(instance_); }
     static Handle<Finder> Instance() { return instance_; }
+    /// The newest finder's list, or an empty one.
+    static const std::vector<Handle<Entity>>& Item();
 
     template <class T>
     static Handle<T> Get() {

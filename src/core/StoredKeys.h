@@ -68,7 +68,7 @@ inline constexpr char kLastPowerUpDay[] = "LastPowerUpDay";
 inline constexpr char kLastChanceDay[] = "LastChanceDay";
 inline constexpr char kNoStartPowerUp[] = "NoStartPowerUp";
 
-// Online services. The ad networks' identifiers are stored under the names of `AdInitializations`' fields.
+// Online services. The ad networks' identifiers are stored under the names of `AdInitializations`' text fields.
 inline constexpr char kGameServicesAgreed[] = "GPSNoFirstTime";  ///< only its presence counts
 inline constexpr char kCountryCode[] = "CountryCode";            ///< text
 inline constexpr char kModesFinished[] = "ModesFinished";
@@ -79,6 +79,7 @@ inline constexpr char kTransitionFinished[] = "TransitionFinished";
 inline constexpr char kZephraPro[] = "ZephraPro";
 inline constexpr char kMobileDevice[] = "MobileDevice";
 inline constexpr char kDontAskForRating[] = "DontAsk";
+inline constexpr char kNumberOfTimesPlayed[] = "NumberOfTimesPlayed";  ///< read by the ad settings, written by none
 inline std::string RatingStar(int index) {
     return "Star" + std::to_string(index);
 }

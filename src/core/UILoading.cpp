@@ -1,5 +1,7 @@
 #include "core/UILoading.h"
 
+#include <fmt/format.h>
+
 #include "core/Locator.h"
 #include "core/SceneManagement.h"
 #include "core/UIManager.h"
@@ -51,6 +53,7 @@ void UILoading::ShowTip(bool shown) {
 }
 
 void UILoading::LoadAsync(std::string_view sceneName, Callback<> call) {
+    ReportMissingParts();
     object().SetActive(true);
     if (call) onLoaded_.Listen(std::move(call));
 
@@ -58,18 +61,28 @@ void UILoading::LoadAsync(std::string_view sceneName, Callback<> call) {
     InternalLoadAsync();
 }
 
+void UILoading::ReportMissingParts() {
+    if (std::exchange(checked_, true)) return;
+    std::vector<std::string_view> missing;
+    if (!loadingBar) missing.push_back("loadingBar");
+    if (!loadingLabel) missing.push_back("loadingLabel");
+    if (missing.empty()) return;
+    Log::Error("The loading popup \"{}\" has no {}, so it covers each load without it", object().Name(),
+               fmt::join(missing, " and no "));
+}
+
 void UILoading::InternalLoadAsync() {
     if (!asyncOperation_) return;
     progress_.Stop();
-    loadingBar->SetValue(0);
+    SetLoadingBar(0, 0, 0);
     progress_ = Start(ShowProgress(asyncOperation_));
 }
 
 Routine UILoading::ShowProgress(SceneLoad load) {
-    for (float time = 0; loadingBar->Value() < kFull && !load->failed;) {
+    for (float time = 0; shown_ < kFull && !load->failed;) {
         time += Time::Delta() / kEaseTime;
         SetLoadingBar(0, load->progress * kFull, time);
-        loadingLabel->text = LoadingCaption(load->progress);
+        if (loadingLabel) loadingLabel->text = LoadingCaption(load->progress);
         co_await NextFrame();
     }
 
@@ -84,7 +97,8 @@ Routine UILoading::ShowProgress(SceneLoad load) {
 }
 
 void UILoading::SetLoadingBar(float from, float to, float time) {
-    loadingBar->SetValue(Lerp(from, to, time));
+    shown_ = Lerp(from, to, time);
+    if (loadingBar) loadingBar->SetValue(shown_);
 }
 
 void UILoading::RemovePopup() {

@@ -36,6 +36,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Once: content may leave out the bar or the label, and the popup then works without them.
+    void ReportMissingParts();
     Routine ShowProgress(SceneLoad load);
     void ShowTip(bool shown);
 
@@ -43,6 +45,9 @@ private:
     Event<> onClose_;
     SceneLoad asyncOperation_;
     RoutineHandle progress_;
+    /// What the bar shows, from 0 to 100; the popup closes at 100.
+    float shown_ = 0;
+    bool checked_ = false;
 };
 
 /// "Loading 42%", for a progress from 0 to 1.

@@ -47,9 +47,14 @@ REFLECT(UIManager,
 
 void UIManager::OnCreate() {
     if (!KeepFirst(instance_, *this)) return;
-    Locator::Add(gameplay);
+    if (gameplay) {
+        Locator::Add(gameplay);
+    } else {
+        Log::Error("The UIManager on \"{}\" has no gameplay HUD, so levels show no stick, buttons or crosshair",
+                   object().Name());
+    }
     Locator::Add(this);
-    if (gameplay->controls.joystick) gameplay->controls.joystick->CreateVirtualAxes();
+    if (const auto stick = Stick()) stick->CreateVirtualAxes();
 
     if (Preferences::GetInt(StoredKey::kFirstTime) != 1) {
         Preferences::SetInt(StoredKey::kFirstTime, 1);
@@ -91,6 +96,8 @@ void UIManager::SwitchCanvases() {
 void UIManager::EnterLevel() {
     m_PowerUpCanvas->SetActive(false);
     ShowGamePlay();
+    DisableInvulnerabilityPanelEvent();
+    if (!gameplay) return;
 
     const UIGamePlay::Normal& hud = gameplay->normal;
     // The rate-us popup switches these two off.
@@ -101,7 +108,6 @@ void UIManager::EnterLevel() {
         hud.tapIcon->object().SetActive(false);
         hud.crosshairs->object().SetActive(true);
     }
-    DisableInvulnerabilityPanelEvent();
 }
 
 void UIManager::EnterLevelSelect() {
@@ -115,7 +121,11 @@ void UIManager::EnterLevelSelect() {
 
 void UIManager::ShowGamePlay() {
     m_GamePlayCanvas->SetActive(true);
-    if (gameplay->controls.joystick) gameplay->controls.joystick->SetEnabled(true);
+    if (const auto stick = Stick()) stick->SetEnabled(true);
+}
+
+Handle<Joystick> UIManager::Stick() const {
+    return gameplay ? gameplay->controls.joystick : nullptr;
 }
 
 void UIManager::OpenPowerUpScreen() {

@@ -7,6 +7,7 @@ namespace quarry {
 class CubePickupUI;
 class DevMessagePanel;
 class EarnAmmoScript;
+class Joystick;
 class SaveLifeScript;
 class Slider;
 class Text;
@@ -101,6 +102,8 @@ private:
     void EnterLevel();
     void EnterLevelSelect();
     void ShowGamePlay();
+    /// The HUD's stick, when there is a HUD with one.
+    Handle<Joystick> Stick() const;
 
     static inline Handle<UIManager> instance_;
 };

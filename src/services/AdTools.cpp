@@ -1,6 +1,7 @@
 #include "services/AdTools.h"
 
 #include "core/SceneManagement.h"
+#include "core/StoredKeys.h"
 #include "engine/reflect/ByName.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/storage/Preferences.h"
@@ -9,9 +10,13 @@
 
 namespace quarry {
 
-REFLECT(AdInitializations, CONFIGURED(ChartDroidId, ChartDroidSignature, ChartAppleId, ChartAppleSignature,
-                                      VungleDroidId, VungleAppleId, TapDroidAppId, TapDroidAppSecret, TapDroidCurrency,
-                                      TapAppleAppId, TapAppleAppSecret, TapAppleCurrency));
+REFLECT(AdInitializations,
+        CONFIGURED(ChartDroidId, ChartDroidSignature, ChartAppleId, ChartAppleSignature, VungleDroidId, VungleAppleId,
+                   TapDroidAppId, TapDroidAppSecret, TapDroidCurrency, TapAppleAppId, TapAppleAppSecret,
+                   TapAppleCurrency, ShowInterstitial, ShowMoreGames, ShowVungleVideo, NumGameLaunchesBeforeAdsShown),
+        STATE(numberOfTimesPlayed));
+REFLECT(HeyzapAdNetwork);
+REFLECT(ExampleScript, OPERATIONS(onVideoAdWatched, onVideoFailed, ShowAd, ShowInterstitialAd, RewardFunction));
 REFLECT(AdDebugLine,
         OPERATIONS(SetCurrentTime, SetProvider, SetPlacement, SetResult, MakeHeader, HighlightLine, Unhighlight));
 REFLECT(AdTesterButton, OPERATIONS(LoadAdTestScene));
@@ -19,8 +24,12 @@ REFLECT(AdTesterButton, OPERATIONS(LoadAdTestScene));
 void AdInitializations::OnStart() {
     for (const Field& field : Class().fields) {
         const FieldPath path(field.name);
-        path.Write(*this, Preferences::GetText(field.name, path.Read(*this).Text()));
+        const Value configured = path.Read(*this);
+        if (configured.Holds() == Value::Kind::Text) {
+            path.Write(*this, Preferences::GetText(field.name, configured.Text()));
+        }
     }
+    numberOfTimesPlayed = Preferences::GetInt(StoredKey::kNumberOfTimesPlayed);
 }
 
 void AdDebugLine::OnCreate() {

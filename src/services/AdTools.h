@@ -5,6 +5,7 @@
 
 #include "engine/base/RunStatic.h"
 #include "engine/scene/Behaviour.h"
+#include "services/ChocolateAds.h"
 
 // What remains of the ad integrations of earlier builds. None of it takes part in play.
 
@@ -13,7 +14,7 @@ namespace quarry {
 class Image;
 class Text;
 
-/// The ad networks' identifiers. A stored text of a field's name takes the place of the configured one.
+/// The ad networks' identifiers. A stored text of an identifier's name takes the place of the configured one.
 class AdInitializations : public Behaviour {
 public:
     std::string ChartDroidId;
@@ -29,8 +30,32 @@ public:
     std::string TapAppleAppSecret;
     std::string TapAppleCurrency;
 
+    /// What the builds that showed these networks' ads were set to do.
+    bool ShowInterstitial = false;
+    bool ShowMoreGames = false;
+    bool ShowVungleVideo = false;
+    int NumGameLaunchesBeforeAdsShown = 0;
+    /// The launches counted by the builds that showed ads; nothing counts them now.
+    int numberOfTimesPlayed = 0;
+
 private:
     void OnStart() override;
+};
+
+/// A network that no build has a key for.
+class HeyzapAdNetwork : public Behaviour {
+public:
+    static inline const std::string HeyzapID;
+};
+
+/// How a screen of those builds listened to rewarded videos: it hears nothing, and each control does nothing.
+class ExampleScript : public Behaviour, public AdStatusCallback {
+public:
+    void onVideoAdWatched(int) override {}
+    void onVideoFailed() override {}
+    void ShowAd() {}
+    void ShowInterstitialAd() {}
+    void RewardFunction() {}
 };
 
 /// One row of the ad test table. Its labels are, in order: time, network, placement and result.

@@ -1,5 +1,6 @@
 #include "services/QuillonDataManager.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "core/SingletonBehaviour.h"
@@ -17,12 +18,13 @@ namespace {
 /// The event server counts from 1970-01-01 08:00 UTC.
 constexpr int kServerEpoch = 8 * 3600;
 
-std::time_t ToUniversal(DateTime local) {
-    const std::time_t wallClock = local.seconds;
+/// A reading of the player's wall clock as seconds since 1970 in UTC, keeping its fraction.
+double ToUniversal(double local) {
+    const std::time_t wallClock = static_cast<std::time_t>(std::floor(local));
     std::tm fields{};
     gmtime_r(&wallClock, &fields);
     fields.tm_isdst = -1;
-    return std::mktime(&fields);
+    return static_cast<double>(std::mktime(&fields)) + (local - static_cast<double>(wallClock));
 }
 
 }  // namespace
@@ -40,9 +42,10 @@ void QuillonDataManager::OnStart() {
 }
 
 void QuillonDataManager::GenerateSessionId() {
-    const std::time_t now = ToUniversal(DateTime::Now());
-    sessionId = fmt::format("{}-{:X}-{:X}", deviceId.substr(0, 4), static_cast<std::uint32_t>(now - kServerEpoch),
-                            RandomStream(now).Int(0, 1'000'000'000));
+    const double now = ToUniversal(DateTime::SecondsNow());
+    sessionId =
+        fmt::format("{}-{:X}-{:X}", deviceId.substr(0, 4), static_cast<std::uint32_t>(RoundToInt(now - kServerEpoch)),
+                    RandomStream(static_cast<std::uint64_t>(now)).Int(0, 1'000'000'000));
 }
 
 Web::Form QuillonDataManager::BeginForm(std::string eventName, int sessionTime, int levelTime, int level) const {

@@ -66,6 +66,9 @@ Second: {SampleService: {}})");
 }
 
 TEST_F(CoreTest, TheNewestFinderWins) {
+    OpenObjects("Nothing: {}");
+    EXPECT_TRUE(Finder::Item().empty());
+
     OpenObjects(R"(
 Old: {Finder: {item: [A]}}
 New: {Finder: {item: [Sub, B]}}
@@ -77,6 +80,7 @@ Sub: {SampleSubService: {}})");
     EXPECT_EQ(Finder::Get<SampleService>()->object().Name(), "B");
     Finder::Remove(Named("B"));
     EXPECT_FALSE(Finder::Contains<SampleService>());
+    EXPECT_THAT(Finder::Item(), ElementsAre(Handle<Entity>(Named("Sub"))));
 }
 
 TEST_F(CoreTest, AScenesNameSaysWhichLevelItIs) {

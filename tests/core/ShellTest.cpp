@@ -127,6 +127,33 @@ TEST_F(ShellTest, AFailedLoadDoesNotLeaveThePopupUp) {
     EXPECT_TRUE(Shell().m_MenuCanvas->Active());
 }
 
+TEST_F(ShellTest, AShellWithoutItsHudAndLoadingBarSaysSoOnceAndStillLoadsAndSwitches) {
+    WriteContent("templates/shell/bare.yaml", R"(base: shell/shell
+UIManager: {gameplay: ~}
+children: {Loading: {UILoading: {loadingBar: ~, loadingLabel: ~}}})");
+    WriteContent("templates/shell/boot.yaml", R"(Boot: {lasting: ["template:online/services", "template:shell/bare",
+        "template:shell/fader", "template:maps/extra-levels"]})");
+    Open("Menu");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no gameplay HUD")));
+    EXPECT_EQ(Locator::Get<UIManager>(), UIManager::Instance());
+    EXPECT_TRUE(Shell().m_MenuCanvas->Active());
+
+    UIManager::LoadScene("Level2", Noting("loaded"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no loadingBar and no loadingLabel")));
+    EXPECT_TRUE(Loading());
+    Seconds(1);
+    EXPECT_EQ(SceneManagement::Name(), "Level2");
+    EXPECT_FALSE(Loading());
+    EXPECT_THAT(notes, ElementsAre("loaded"));
+    EXPECT_TRUE(Shell().m_GamePlayCanvas->Active());
+    EXPECT_FALSE(Shell().m_MenuCanvas->Active());
+
+    UIManager::LoadScene("Menu");
+    Seconds(1);
+    EXPECT_TRUE(Shell().m_MenuCanvas->Active());
+    EXPECT_FALSE(Shell().m_GamePlayCanvas->Active());
+}
+
 TEST_F(ShellTest, BackWhileLoadingLeavesALevelButNotTheMenu) {
     for (const auto& [from, to] : {std::pair{"Level2", "LevelSelect"}, {"Tutorial", "Menu"}, {"Menu", "Credits"}}) {
         Open(from);
@@ -154,7 +181,7 @@ TEST_F(ShellTest, SettingsGiveALevelItsPausePopupAndLookAreaBack) {
 
     settings.object().SetActive(true);
     EXPECT_FALSE(settings.m_CameraMoveTouch->Active());
-    EXPECT_FALSE(settings.rateUsButton->Active());
+    EXPECT_FALSE(settings.rateUsButton->Active()) << "rating would leave for the map with the pause popup open";
     BackButton::Press();
     EXPECT_TRUE(settings.MyPauseCanvas->Active());
     EXPECT_TRUE(settings.m_CameraMoveTouch->Active());
@@ -166,6 +193,7 @@ TEST_F(ShellTest, SettingsRestartTimeInTheMenuUnlessRatingStoppedIt) {
     SettingsManager& settings = Named<SettingsManager>("Settings");
     for (const bool rated : {true, false}) {
         settings.object().SetActive(true);
+        EXPECT_TRUE(settings.rateUsButton->Active());
         Time::SetScale(0);
         if (rated) settings.RateUsClicked();
         settings.CloseButtonClicked();

@@ -176,6 +176,30 @@ TEST_F(FootEnemies, ASoldierSearchesWhereItLostThePlayerAndGivesUp) {
     EXPECT_EQ(soldier.attackRange, 66);
 }
 
+TEST_F(FootEnemies, ASearchingSoldierThatHearsAShotTurnsOnThePlayerWithinTheSameStep) {
+    OpenField("Foe: {base: enemies/sentry, position: [0, 0, 20], rotation: [0, 180, 0], AI: {listenRange: 100}}");
+    AI& soldier = Named<AI>("Foe");
+    Draw(WeaponID::AK47);
+    ASSERT_TRUE(Until([&] { return soldier.sawPlayer; }, 3));
+    Click(Key::C);
+    MovePlayer({0, 0, -19});
+    Player().MouseLookComponent->rotationY = 60;
+    ASSERT_TRUE(Until([&] { return soldier.timeout < 2.5f; }, 2)) << "it has lost a crouching player";
+
+    Hold(Key::Mouse1);
+    float timeout = soldier.timeout;
+    Vec3 place = soldier.transform().Position();
+    for (int frame = 0; frame < 60 && !soldier.heardPlayer; ++frame) {
+        timeout = soldier.timeout;
+        place = soldier.transform().Position();
+        Frames(1);
+    }
+    Release(Key::Mouse1);
+    ASSERT_TRUE(soldier.heardPlayer);
+    EXPECT_EQ(soldier.timeout, timeout) << "the search step looked again, with its longer sight";
+    EXPECT_THAT(soldier.transform().Position(), Near(place, 1e-4f));
+}
+
 TEST_F(FootEnemies, WalkingBombsAreGoneAfterTheirBlast) {
     for (const std::string kind : {"sapper", "spiderbot", "crawler"}) {
         OpenField("Foe: {base: enemies/" + kind + ", position: [0, 0, 8]}");

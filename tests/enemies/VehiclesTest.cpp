@@ -11,6 +11,7 @@
 #include "enemies/tank/proyectileController.h"
 #include "enemies/vehicle/BulletPooling.h"
 #include "enemies/vehicle/FindAllVehicles.h"
+#include "enemies/vehicle/FlyerTilts.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +21,7 @@ namespace quarry {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
 
@@ -116,6 +118,31 @@ TEST_F(VehiclesTest, TankFiresUpAtALedgeAndItsShellCanBeDodged) {
     EXPECT_EQ(DamageTaken(), 0);
 }
 
+TEST_F(VehiclesTest, ATanksBarrelPitchesFromTheHeightThatItIsGiven) {
+    OpenWith("tank", 20, "Ledge: {base: blocks/stone, position: [0, 2, -6], scale: [16, 4, 4]}");
+    MovePlayer({0, 4, -6});
+    const Handle<Object> spare = Object::Create("Spare");
+    spare->SetActive(false);
+    EXPECT_FLOAT_EQ(spare->Add<AttackController>()->playerHeightOffset, 73.3f) << "where a tank is not given one";
+
+    AttackController& turret = Named<AttackController>("Tank");
+    const auto& state = Named<TankStateController>("Tank").myAIState;
+    const auto pitchWhileFiring = [&] {
+        EXPECT_TRUE(Until([&] { return state == TankStateController::AIStates::_Firing; }, 8));
+        return -DeltaAngle(0, turret.barrel->LocalAngles().x);
+    };
+    Seconds(1);
+    const float given = pitchWhileFiring();
+    const Vec3 player = Player().transform().Position();
+    const float level = Degrees(std::asin((player.y - turret.playerHeightOffset) / Distance(player, PlaceOf("Tank"))));
+    EXPECT_GT(level, 5);
+    EXPECT_NEAR(given, level, turret.inaccuracyZDegree + 0.05f);
+
+    turret.playerHeightOffset = 73.3f;
+    Frames(1);
+    EXPECT_NEAR(pitchWhileFiring(), -5, turret.inaccuracyZDegree + 0.01f) << "no lower than 5 degrees down";
+}
+
 TEST_F(VehiclesTest, WreckedTankShedsCubesOnlyWhileTimePasses) {
     OpenWith("tank", 45);
     const Handle<Object> tank = Named("Tank");
@@ -208,6 +235,43 @@ TEST_F(VehiclesTest, DronePatrolsChasesShootsStrafesSearchesAndGivesUp) {
     EXPECT_TRUE(Until([&] { return pilot.controllerStates == FLIGHT; }, 10));
 }
 
+TEST_F(VehiclesTest, ADroneSetToStartInAnAttackBeginsItOnlyOnceItHasBeenInAnotherState) {
+    using enum FlyingObjectStatesController::ControllerStates;
+    OpenWith("drone", 10);
+    auto& pilot = Named<FlyingObjectStatesController>("Drone");
+    pilot.controllerStates = ATTACK;
+    const auto pitch = [&] { return DeltaAngle(0, Named("Model").transform().Angles().x); };
+    ASSERT_TRUE(Until([&] { return pilot.startStates; }, 3));
+
+    ASSERT_TRUE(PlayerGetsHurt(3)) << "its salvos need no entry";
+    Seconds(pilot.secondsToChangeAttack);
+    EXPECT_EQ(pilot.controllerStates, ATTACK);
+    EXPECT_EQ(pilot.attackType, DroneAttack::Hover) << "no entry has started the change of attack";
+    EXPECT_NEAR(pitch(), 0, 0.1f);
+
+    MovePlayer({0, 0, -10});
+    ASSERT_TRUE(Until([&] { return pilot.controllerStates != ATTACK; }, 3));
+    MovePlayer({0, 0, 0});
+    ASSERT_TRUE(Until([&] { return pilot.controllerStates == ATTACK; }, 3));
+    Seconds(0.5f);
+    EXPECT_NEAR(pitch(), 12, 0.1f);
+    EXPECT_TRUE(Until([&] { return pilot.attackType == DroneAttack::Eight; }, pilot.secondsToChangeAttack + 1));
+}
+
+TEST_F(VehiclesTest, ADroneJumpsOntoItsFigureEightOnceWithinFiveOfItsWayIn) {
+    OpenWith("drone", 36);
+    const auto& pilot = Named<FlyingObjectStatesController>("Drone");
+    ASSERT_TRUE(Until([&] { return pilot.startStates; }, 3));
+    MovePlayer({0, 0, 14});
+    ASSERT_TRUE(Until([&] { return pilot.attackType == DroneAttack::Eight; }, 15));
+    float longestStep = 0;
+    for (Vec3 last = PlaceOf("Drone"); pilot.attackType == DroneAttack::Eight; last = PlaceOf("Drone")) {
+        Frames(1);
+        longestStep = std::max(longestStep, Distance(PlaceOf("Drone"), last));
+    }
+    EXPECT_THAT(longestStep, AllOf(Ge(4.8f), Le(5.2f)));
+}
+
 TEST_F(VehiclesTest, DroneClimbsOverAWallAndComesDownBehindIt) {
     OpenWith("drone", 40, "Wall: {base: blocks/brick, position: [6, 3.5, 40], scale: [1, 7, 10]}");
     ASSERT_TRUE(Until([&] { return PlaceOf("Drone").x > 6; }));
@@ -215,6 +279,49 @@ TEST_F(VehiclesTest, DroneClimbsOverAWallAndComesDownBehindIt) {
     ASSERT_TRUE(Until([&] { return PlaceOf("Drone").y < 5; }, 5));
     EXPECT_GT(PlaceOf("Drone").x, 7);
     EXPECT_TRUE(Until([&] { return PlaceOf("Drone").x < -9; }));
+}
+
+TEST_F(VehiclesTest, ATiltLeansADegreeAFrameAndTheReturnComesBackTheWayItLeaned) {
+    OpenObjects(
+        "Flyer: {HelicopterAnimations: {frontTiltDegrees: 5, sidesTiltDegrees: 3}, children: {Helicopter_anim: {}}}");
+    HelicopterAnimations& tilts = Named<HelicopterAnimations>("Flyer");
+    Transform& model = Named("Helicopter_anim").transform();
+    const auto lean = [&](int axis) { return RoundToInt(DeltaAngle(0, model.Angles()[axis])); };
+    const auto leans = [&](int axis, int frames) {
+        std::vector<int> seen{lean(axis)};
+        for (int frame = 0; frame < frames; ++frame) {
+            Frames(1);
+            seen.push_back(lean(axis));
+        }
+        return seen;
+    };
+    const auto level = [&](int axis, int frames) {
+        tilts.StopTilts();
+        return leans(axis, frames);
+    };
+
+    tilts.StartBackTilt();
+    Named("Flyer").transform().SetAngles({0, 30, 0});
+    EXPECT_THAT(leans(0, 13), ElementsAre(0, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -12));
+    EXPECT_NEAR(model.Angles().y, 0, 1e-3) << "it holds the heading that it began with";
+    EXPECT_THAT(level(0, 12), ElementsAre(-11, -10, -9, -8, -7, -6, -5, -4, -3, -2, -1, 0, 0));
+    EXPECT_FALSE(tilts.backTilt);
+
+    tilts.StartFrontTilt();
+    Frames(6);
+    EXPECT_THAT(level(0, 5), ElementsAre(4, 3, 2, 1, 0, 0));
+    tilts.StartRightTilt();
+    Frames(4);
+    EXPECT_THAT(level(2, 3), ElementsAre(-2, -1, 0, 0));
+    EXPECT_FALSE(tilts.frontTilt || tilts.rightTilt);
+
+    model.SetAngles({10, 0, 0});
+    EXPECT_THAT(level(0, 1), ElementsAre(0, 0)) << "no tilt leaned it so";
+
+    tilts.StartFrontTilt();
+    tilts.StartBackTilt();
+    Frames(13);
+    EXPECT_THAT(level(0, 2), ElementsAre(-13, -14, -15)) << "a front tilt, too, has begun since it was level";
 }
 
 struct Duel {

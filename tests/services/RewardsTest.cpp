@@ -133,9 +133,25 @@ TEST_F(VideoTest, TheDormantNetworkPlaysOnceItIsInitialised) {
     EXPECT_EQ(Logged("The ad was successfully shown"), 1);
 
     Preferences::SetText("TapDroidAppId", "stored");
-    OpenObjects("Ids: {AdInitializations: {TapDroidAppId: configured, VungleAppleId: configured}}");
-    EXPECT_EQ(Named<AdInitializations>("Ids").TapDroidAppId, "stored");
-    EXPECT_EQ(Named<AdInitializations>("Ids").VungleAppleId, "configured");
+    Preferences::SetText("ShowVungleVideo", "stored");
+    Preferences::SetInt("NumberOfTimesPlayed", 4);
+    OpenObjects(R"(
+Ids: {AdInitializations: {TapDroidAppId: configured, VungleAppleId: configured, ShowVungleVideo: true,
+      NumGameLaunchesBeforeAdsShown: 3}}
+Older: {HeyzapAdNetwork: {}, ExampleScript: {}})");
+    const AdInitializations& ids = Named<AdInitializations>("Ids");
+    EXPECT_EQ(ids.TapDroidAppId, "stored");
+    EXPECT_EQ(ids.VungleAppleId, "configured");
+    EXPECT_TRUE(ids.ShowVungleVideo);
+    EXPECT_FALSE(ids.ShowInterstitial);
+    EXPECT_EQ(ids.NumGameLaunchesBeforeAdsShown, 3);
+    EXPECT_EQ(ids.numberOfTimesPlayed, 4);
+
+    EXPECT_EQ(HeyzapAdNetwork::HeyzapID, "");
+    EXPECT_TRUE(Named("Older").Send("onVideoAdWatched", 1));
+    for (const char* operation : {"onVideoFailed", "ShowAd", "ShowInterstitialAd", "RewardFunction"}) {
+        EXPECT_TRUE(Named("Older").Send(operation)) << operation;
+    }
 }
 
 class RateUsTest : public ServicesTest {

@@ -219,7 +219,8 @@ TEST_F(ServersThreadedTest, EachAdEventIsOnePostOfItsOwnForm) {
     ASSERT_TRUE(ReplaceFile(PathOf("device-id"), "abc"));
     Open("AdTestScene");
     Seconds(2.5f);
-    const std::string session = QuillonDataManager::Instance()->sessionId;
+    QuillonDataManager& uploader = *QuillonDataManager::Instance();
+    const std::string session = uploader.sessionId;
     EXPECT_THAT(session, MatchesRegex("abc-6B8[0-9A-F]{5}-[0-9A-F]{1,8}"));
 
     Tap("Toggle tools");
@@ -241,6 +242,17 @@ TEST_F(ServersThreadedTest, EachAdEventIsOnePostOfItsOwnForm) {
     Tap("Revive no");
     EXPECT_TRUE(Until([&] { return Logged("Form upload failed: HTTP status 500") == 1; }));
     EXPECT_EQ(Logged("Form upload complete!"), 3);
+
+    // The seconds are rounded, so they move on at the half second.
+    const auto secondsOf = [&] {
+        uploader.GenerateSessionId();
+        return std::stoul(uploader.sessionId.substr(4, 8), nullptr, 16);
+    };
+    const auto fraction = [] { return Time::Real() - std::floor(Time::Real()); };
+    ASSERT_TRUE(Until([&] { return fraction() > 0.4f && fraction() < 0.45f; }, 1.1f));
+    const auto before = secondsOf();
+    ASSERT_TRUE(Until([&] { return fraction() > 0.55f; }, 0.2f));
+    EXPECT_EQ(secondsOf(), before + 1);
 }
 
 }  // namespace

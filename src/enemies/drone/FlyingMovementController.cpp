@@ -13,6 +13,8 @@ namespace {
 constexpr float kFacing = 0.5f;
 /// While it passes one obstacle, it looks this much further for the next.
 constexpr float kLookFurther = 10;
+/// It jumps onto the figure-eight from this near its way in.
+constexpr float kOntoTheEight = 5;
 
 /// The figure-eight's offset along x, from -0.5 to 0.5.
 float Sway(float phase) {
@@ -26,8 +28,7 @@ REFLECT(FlyingMovementController,
         CONFIGURED(playerTransform, takeOffSpeed, landingSpeed, movementSpeed, takeOffDistanceLimit, rotationSpeed,
                    waypointsList, route, searchingWaypointsList, searchingWaypointsParent, distanceToWaypoint,
                    pointToStartDetection, rangeToDetect, obstaclesLayerMask, size, eightMovementSpeed, offsetFollow,
-                   followObject, distanceToEight, minorXValueForShoot, maximumXValueForShoot, startTakingOff,
-                   startLanding),
+                   followObject, minorXValueForShoot, maximumXValueForShoot, startTakingOff, startLanding),
         STATE(avoidingState, waypointCounter, searchingWaypointCounter, canShoot),
         OPERATIONS(StartFlightState, StartChaseState, StartAttackState, StartSearchState, StopEverything));
 
@@ -223,7 +224,7 @@ void FlyingMovementController::StartAttacking() {
 void FlyingMovementController::FirstMovementToEight() {
     transform().LookAt(firstPositionToEight_);
     Fly(kForward, movementSpeed);
-    if (Distance(transform().Position(), firstPositionToEight_) <= distanceToEight) attack_ = Attack::Eight;
+    if (Distance(transform().Position(), firstPositionToEight_) <= kOntoTheEight) attack_ = Attack::Eight;
 }
 
 void FlyingMovementController::EightMovement() {

@@ -46,8 +46,6 @@ public:
     float offsetFollow = 1;
     /// Optional: marks the point that it looks at.
     Handle<Transform> followObject;
-    /// It jumps onto the figure from this near.
-    float distanceToEight = 5;
     /// A salvo starts where the drone's x offset, as a share of `size`, rises between these.
     float minorXValueForShoot = 0;
     float maximumXValueForShoot = 0;

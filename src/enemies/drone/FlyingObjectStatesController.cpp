@@ -37,7 +37,11 @@ void FlyingObjectStatesController::OnFrame() {
 }
 
 void FlyingObjectStatesController::Controller() {
-    if (std::exchange(entered_, controllerStates) != controllerStates) Enter(controllerStates);
+    if (controllerStates == EXPLODE) return;
+    const auto state = static_cast<std::size_t>(controllerStates);
+    const bool due = std::exchange(entryDue_[state], false);
+    for (std::size_t other = 0; other < entryDue_.size(); ++other) entryDue_[other] |= other != state;
+    if (due) Enter(controllerStates);
     if (controllerStates == ATTACK) KeepAttacking();
 }
 

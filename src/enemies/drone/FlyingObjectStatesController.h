@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <array>
 
 #include "enemies/drone/FlyingObjectAttack.h"
 #include "engine/scene/Behaviour.h"
@@ -60,7 +60,9 @@ private:
     Handle<Transform> player_;
     Handle<FlyingObjectAttack> gun_;
     Handle<FlyingMovementController> flight_;
-    std::optional<ControllerStates> entered_;
+    /// By state, from FLIGHT to SEARCH: whether choosing it runs its entry, which each frame in another state arms.
+    /// Only the flight's is armed from the start, so a drone set to begin in another state begins it unannounced.
+    std::array<bool, 4> entryDue_{true, false, false, false};
     bool waitToChaseAgain_ = false;
     /// Each turn of an attack allows one search, or one retreat from right above the player.
     bool waitToSearch_ = true;

@@ -149,7 +149,7 @@ Routine AI::AttackPlayer() {
             if (CloseIn()) co_await Shoot();
         } else if (timeout > 0 && target) {
             SearchPlayer(lastVisiblePlayerPosition);
-        } else if (!CanSeeTarget()) {  // a shot heard at the last look has lengthened its sight
+        } else if (!CanSeeTarget()) {  // as in a search step
             speedAmt_ = walkSpeed;
             co_return;
         }
@@ -173,9 +173,10 @@ bool AI::CloseIn() {
 }
 
 void AI::SearchPlayer(Vec3 position) {
-    // Time only runs out on the way: once there, it waits for the player to show again.
+    // It looks again first, with the sight that a shot heard at the last look has lengthened. Time only runs out on
+    // the way: once there, it waits for the player to show again.
     speedAmt_ = runSpeed;
-    if (!MoveTowards(position)) timeout -= Time::Delta();
+    if (timeout > 0 && !CanSeeTarget() && !MoveTowards(position)) timeout -= Time::Delta();
 }
 
 Routine AI::Shoot() {

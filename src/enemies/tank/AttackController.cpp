@@ -74,7 +74,7 @@ void AttackController::FireProjectile(Vec3 player) {
 }
 
 void AttackController::PitchBarrel(Vec3 player) const {
-    const float rise = player.y - playerHeightOffset.value_or(barrel->Position().y);
+    const float rise = player.y - playerHeightOffset;
     const float distance = Distance(player, transform().Position());
     const float sine = std::abs(rise) < distance ? rise / distance : Sign(rise);
     const float waver = Random().Real(-inaccuracyZDegree, inaccuracyZDegree);

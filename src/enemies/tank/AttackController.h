@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Behaviour.h"
 
 namespace quarry {
@@ -27,8 +25,8 @@ public:
     float inaccuracyZDegree = 2;
     /// Seconds from losing sight of the player to the search.
     float isLostTime = 10;
-    /// The height in the world at which the barrel lies level. With none, its own.
-    std::optional<float> playerHeightOffset;
+    /// The height in the world at which the barrel lies level.
+    float playerHeightOffset = 73.3f;
 
     /// The turret and the muzzle, each with a sound source.
     Handle<Transform> head;

@@ -7,29 +7,45 @@ namespace {
 
 constexpr std::string_view kLevelling = "ReturnToOriginalRotation";
 
+/// One degree back the way that its tilt leaned, or level at once when it is nearly so or no tilt leaned it. An angle
+/// reads from 0 to 360, so a backward lean comes back up through 360. Returns whether it is level.
+bool Unlean(float& angle, bool leanedUp, bool leanedDown) {
+    if (angle > 1 && (leanedUp || leanedDown)) {
+        angle += leanedUp ? -1 : 1;
+        return false;
+    }
+    angle = 0;
+    return true;
+}
+
 }  // namespace
 
 REFLECT(FlyerTilts, CONFIGURED(helicopterTransform, frontTiltDegrees, backTiltDegrees, sidesTiltDegrees),
+        STATE(frontTilt, backTilt, leftTilt, rightTilt),
         OPERATIONS(StartFrontTilt, StartBackTilt, StartLeftTilt, StartRightTilt, StopTilts));
 REFLECT(HelicopterAnimations, BASE(FlyerTilts));
 REFLECT(FlyingObjectAnimations, BASE(FlyerTilts),
         CONFIGURED(startFrontTilt, startBackTilt, startLeftTilt, startRightTilt, returnToOriginalRotation));
 
-void FlyerTilts::StartTilt(std::string_view name, int axis, float degrees) {
-    if (helicopterTransform) Start(name, Tilt(name, axis, degrees));
+void FlyerTilts::StartTilt(std::string_view name, int axis, float degrees, bool FlyerTilts::*tilted) {
+    if (helicopterTransform) Start(name, Tilt(name, axis, degrees, tilted));
 }
 
 void FlyerTilts::StopTilts() {
     if (helicopterTransform) Start(kLevelling, ReturnToOriginalRotation());
 }
 
-Routine FlyerTilts::Tilt(std::string_view name, int axis, float degrees) {
-    tilted_[axis] = true;
-    for (float lean = 0;; ++lean) {
-        Vec3 angles = helicopterTransform->Angles();
-        angles[axis] = lean * Sign(degrees);
+/// A positive lean counts up from 0, a negative one down from 360.
+Routine FlyerTilts::Tilt(std::string_view name, int axis, float degrees, bool FlyerTilts::*tilted) {
+    this->*tilted = true;
+    const bool back = axis == kPitch && degrees < 0;
+    const Vec3 start = helicopterTransform->Angles();
+    const float last = degrees > 0 ? degrees : 360 + degrees;
+    for (float lean = degrees > 0 ? 0 : 360;; lean += Sign(degrees)) {
+        Vec3 angles = back ? start : helicopterTransform->Angles();
+        angles[axis] = lean;
         helicopterTransform->SetAngles(angles);
-        if (lean >= std::abs(degrees)) break;
+        if (degrees > 0 ? lean >= last : lean <= last) break;
         co_await WaitForEndOfFrame();
     }
     Stop(name);
@@ -38,14 +54,13 @@ Routine FlyerTilts::Tilt(std::string_view name, int axis, float degrees) {
 Routine FlyerTilts::ReturnToOriginalRotation() {
     for (;;) {
         Vec3 angles = helicopterTransform->Angles();
-        for (const int axis : {kPitch, kRoll}) {
-            angles[axis] = tilted_[axis] ? MoveTowards(DeltaAngle(0, angles[axis]), 0, 1) : 0;
-        }
+        const bool pitchLevel = Unlean(angles[kPitch], frontTilt, backTilt);
+        const bool rollLevel = Unlean(angles[kRoll], leftTilt, rightTilt);
         helicopterTransform->SetAngles(angles);
-        if (angles[kPitch] == 0 && angles[kRoll] == 0) break;
+        if (pitchLevel && rollLevel) break;
         co_await WaitForEndOfFrame();
     }
-    tilted_ = {};
+    frontTilt = backTilt = leftTilt = rightTilt = false;
     Stop(kLevelling);
 }
 

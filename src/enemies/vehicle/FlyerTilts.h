@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/Behaviour.h"
 
 namespace quarry {
@@ -15,10 +13,15 @@ public:
     float backTiltDegrees = 12;
     float sidesTiltDegrees = 12;
 
-    void StartFrontTilt() { StartTilt("FrontTilt", kPitch, frontTiltDegrees); }
-    void StartBackTilt() { StartTilt("BackTilt", kPitch, -backTiltDegrees); }
-    void StartLeftTilt() { StartTilt("LeftTilt", kRoll, sidesTiltDegrees); }
-    void StartRightTilt() { StartTilt("RightTilt", kRoll, -sidesTiltDegrees); }
+    /// The tilts begun since the model was last level. They say which way the return turns; an angle that none of
+    /// them explains is dropped at once.
+    bool frontTilt = false, backTilt = false, leftTilt = false, rightTilt = false;
+
+    void StartFrontTilt() { StartTilt("FrontTilt", kPitch, frontTiltDegrees, &FlyerTilts::frontTilt); }
+    /// It holds the heading and the roll that it began with.
+    void StartBackTilt() { StartTilt("BackTilt", kPitch, -backTiltDegrees, &FlyerTilts::backTilt); }
+    void StartLeftTilt() { StartTilt("LeftTilt", kRoll, sidesTiltDegrees, &FlyerTilts::leftTilt); }
+    void StartRightTilt() { StartTilt("RightTilt", kRoll, -sidesTiltDegrees, &FlyerTilts::rightTilt); }
     /// Brings it level again. A tilt that is under way carries on.
     void StopTilts();
 
@@ -26,12 +29,9 @@ private:
     /// Places in a vector of angles.
     static constexpr int kPitch = 0, kRoll = 2;
 
-    void StartTilt(std::string_view name, int axis, float degrees);
-    Routine Tilt(std::string_view name, int axis, float degrees);
+    void StartTilt(std::string_view name, int axis, float degrees, bool FlyerTilts::*tilted);
+    Routine Tilt(std::string_view name, int axis, float degrees, bool FlyerTilts::*tilted);
     Routine ReturnToOriginalRotation();
-
-    /// By axis, since the model was last level. An angle that no tilt caused is dropped at once.
-    std::array<bool, 3> tilted_{};
 };
 
 class HelicopterAnimations : public FlyerTilts {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <ctime>
 #include <random>
 #include <thread>
@@ -16,11 +17,12 @@
 namespace quarry {
 namespace {
 
-DateTime LocalTime() {
-    const std::time_t now = std::time(nullptr);
+double LocalTime() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t whole = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
-    localtime_r(&now, &local);
-    return {now + local.tm_gmtoff};
+    localtime_r(&whole, &local);
+    return std::chrono::duration<double>(now.time_since_epoch()).count() + static_cast<double>(local.tm_gmtoff);
 }
 
 bool OpenInBrowser(const std::string& address) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Calendar.h"
 
+#include <cmath>
 #include <ctime>
 #include <string>
 
@@ -20,9 +21,13 @@ std::tm Fields(DateTime moment) {
 }  // namespace
 
 DateTime DateTime::Now() {
+    return {static_cast<std::int64_t>(std::floor(SecondsNow()))};
+}
+
+double DateTime::SecondsNow() {
     const RunOptions& options = Run::Current().Options();
     if (options.calendar) return options.calendar();
-    return {options.startDate.seconds + static_cast<std::int64_t>(Clock::Current().real)};
+    return static_cast<double>(options.startDate.seconds) + Clock::Current().real;
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {

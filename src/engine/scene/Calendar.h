@@ -12,6 +12,8 @@ struct DateTime {
     std::int64_t seconds = 0;
 
     static DateTime Now();
+    /// Now, in seconds with their fraction.
+    static double SecondsNow();
     /// Reads "2027-03-01", optionally followed by "T09:00" or "T09:00:30".
     static std::optional<DateTime> Parse(std::string_view text);
 

@@ -25,8 +25,9 @@ struct RunOptions {
     bool offline = false;
     /// Each frame waits for the background work that the frame before it started, so that timing decides nothing.
     bool lockstep = true;
-    /// The wall clock. Without one it starts at `startDate` and follows the run's real time.
-    std::function<DateTime()> calendar;
+    /// The wall clock, in seconds since 1970-01-01T00:00 on it. Without one it starts at `startDate` and follows the
+    /// run's real time.
+    std::function<double()> calendar;
     DateTime startDate{1803891600};  // Monday 2027-03-01, 09:00
 };
 
