@@ -1,4 +1,5 @@
 #include "core/UIManager.h"
+#include "enemies/Stats.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/storage/Preferences.h"
 #include "level/EarnAmmoScript.h"
@@ -42,7 +43,7 @@ protected:
 Kit: {base: level/kit}
 Player start: {base: player/player}
 Ground: {base: blocks/grass, position: [0, -2, 0], scale: [40, 4, 40]}
-Enemies: {EnemyManager: {}, children: {Foe: {position: [0, 0, 30]}}}
+Enemies: {EnemyManager: {}, children: {Foe: {position: [0, 0, 30]}, Fallen: {base: enemies/thug, position: [0, 0, 60]}}}
 Ammo Pickups: {children: {Box: {base: pickups/ammo, position: [5, 0, 0], AmmoPickupC17: {ammoToAdd: 30}}}}
 )",
                     "Level1");
@@ -74,6 +75,15 @@ TEST_F(FreeAmmoThreadedTest, TheServerScalesTheFreeClipButCannotEmptyIt) {
         EXPECT_EQ(least, 0);
         EXPECT_EQ(UIManager::Instance()->adsCount, 1);
         EXPECT_EQ(Named<AmmoPickupC17>("Box").ammoToAdd, pickup);
+
+        // A fallen enemy's clip of 8 is scaled by the same share.
+        Named<Stats>("Fallen").Damage(1000, kZero, kZero);
+        Seconds(1);
+        int dropped = -1;
+        for (const auto& ammo : FindAll<AmmoPickupC17>()) {
+            if (&ammo->object() != &Named("Box")) dropped = ammo->ammoToAdd;
+        }
+        EXPECT_EQ(dropped, std::max(8 * pickup / 30, 0));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "enemies/roamer/Enemy.h"
 
+#include <algorithm>
+
 #include "enemies/FigureClips.h"
 #include "enemies/RemoveBody.h"
 #include "enemies/Stats.h"
@@ -122,7 +124,8 @@ void Enemy::DropPickup() const {
 
     const auto ammo = pickup->Get<AmmoPickupC17>();
     const auto balance = BalanceCentral::Instance();
-    if (ammo && balance) ammo->ammoToAdd = RaisedByPercent(ammo->ammoToAdd, balance->GetAmmoDrops());
+    // However far the server lowers the share, a drop never takes bullets away.
+    if (ammo && balance) ammo->ammoToAdd = std::max(RaisedByPercent(ammo->ammoToAdd, balance->GetAmmoDrops()), 0);
 }
 
 float Enemy::Rotate(Vec3 targetDelta) {
