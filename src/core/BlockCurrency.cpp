@@ -1,5 +1,6 @@
 #include "core/BlockCurrency.h"
 
+#include "core/Data.h"
 #include "core/StoredKeys.h"
 #include "engine/math/Scalar.h"
 #include "engine/storage/Preferences.h"
@@ -7,7 +8,7 @@
 namespace quarry::BlockCurrency {
 
 int Balance() {
-    return Preferences::GetInt(StoredKey::kCubes);
+    return Data::GetCount(StoredKey::kCubes);
 }
 
 void SetBalance(int balance) {

@@ -1,5 +1,6 @@
 #include "core/Data.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -68,6 +69,10 @@ std::vector<float> GetReals(std::string_view key) {
 
 bool GetBool(std::string_view key) {
     return Preferences::GetInt(key) == 1;
+}
+
+int GetCount(std::string_view key) {
+    return std::max(Preferences::GetInt(key), 0);
 }
 
 void SetBool(std::string_view key, bool value) {

@@ -18,6 +18,8 @@ namespace Data {
 
 /// Stored as 1 or 0.
 bool GetBool(std::string_view key);
+/// A count or an amount, which a damaged save cannot make negative.
+int GetCount(std::string_view key);
 void SetBool(std::string_view key, bool value);
 std::vector<bool> GetBoolArray(std::string_view key);
 void SetBool(std::string_view key, const std::vector<bool>& values);

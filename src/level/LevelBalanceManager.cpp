@@ -1,5 +1,6 @@
 #include "level/LevelBalanceManager.h"
 
+#include "core/SaturatedSum.h"
 #include "enemies/Stats.h"
 #include "enemies/guns/EnemyWeapon.h"
 #include "engine/reflect/Reflect.h"
@@ -21,9 +22,12 @@ float Share(float value, float percent) {
     return percent * (value / 100);
 }
 
-template <class Number>
-void AddWholeShare(Number& value, float percent) {
-    value += static_cast<Number>(TruncateToInt(Share(static_cast<float>(value), percent)));
+void AddWholeShare(int& value, float percent) {
+    value = SaturatedSum(value, TruncateToInt(Share(static_cast<float>(value), percent)));
+}
+
+void AddWholeShare(float& value, float percent) {
+    value += static_cast<float>(TruncateToInt(Share(value, percent)));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "level/PointSystemManager.h"
 
+#include "core/Data.h"
 #include "core/IndexUtility.h"
 #include "core/Locator.h"
+#include "core/SaturatedSum.h"
 #include "core/SceneManagement.h"
 #include "core/StoredKeys.h"
 #include "engine/reflect/Reflect.h"
@@ -16,6 +18,13 @@ namespace {
 /// Of the other parts together, on easy, medium and hard.
 constexpr std::array kDifficultyShare{0.f, 0.25f, 1.f};
 constexpr float kGoldPerPoint = 0.01f;
+
+/// Points come from the level's file, which may hold any number: each part is at least 0 and their sum saturates.
+int Points(std::initializer_list<int> parts) {
+    int sum = 0;
+    for (int part : parts) sum = SaturatedSum(sum, std::max(part, 0));
+    return sum;
+}
 
 }  // namespace
 
@@ -32,11 +41,11 @@ bool PointSystemManager::LevelHasEnded() {
 }
 
 int PointSystemManager::GetHighScore() {
-    return Preferences::GetInt(StoredKey::kHighScore);
+    return Data::GetCount(StoredKey::kHighScore);
 }
 
 int PointSystemManager::GetOverallScore() {
-    return Preferences::GetInt(StoredKey::kOverallScore);
+    return Data::GetCount(StoredKey::kOverallScore);
 }
 
 void PointSystemManager::SetHighScore(int score) {
@@ -76,12 +85,12 @@ void PointSystemManager::GetCurrentLevel() {
 
 void PointSystemManager::SetLevelFinishBonus() {
     currentLevel = IndexUtility::Clamp(PointsForLevel, currentLevel);
-    LevelFinishBonus = PointsForLevel[currentLevel];
+    LevelFinishBonus = Points({PointsForLevel[currentLevel]});
 }
 
 void PointSystemManager::SetEnemyBlockPoints() {
-    ++EnemyBlocksCollected;
-    CollectingEnemyBlocks += PointsForEnemyBlock;
+    EnemyBlocksCollected = SaturatedSum(EnemyBlocksCollected, 1);
+    CollectingEnemyBlocks = Points({CollectingEnemyBlocks, PointsForEnemyBlock});
 }
 
 void PointSystemManager::SetTimeBonusPoints() {
@@ -89,7 +98,8 @@ void PointSystemManager::SetTimeBonusPoints() {
     GetCurrentLevel();
 
     const auto secondsLeft = static_cast<float>(player_->CountingDownMinutes() * 60 + player_->CountingDownSeconds());
-    TimeCompletionBonus = RoundToInt(secondsLeft / 100 * static_cast<float>(CollectingEnemyBlocks + LevelFinishBonus));
+    TimeCompletionBonus =
+        RoundToInt(secondsLeft / 100 * static_cast<float>(Points({CollectingEnemyBlocks, LevelFinishBonus})));
     SetDifficultyBonus();
     SetTotalPoints();
     OpenResultScreen();
@@ -97,12 +107,12 @@ void PointSystemManager::SetTimeBonusPoints() {
 
 void PointSystemManager::SetDifficultyBonus() {
     dificultyLevel = static_cast<int>(dynamicDifficulty_->GetDifficultyHighlight());
-    const int earned = CollectingEnemyBlocks + LevelFinishBonus + TimeCompletionBonus;
+    const int earned = Points({CollectingEnemyBlocks, LevelFinishBonus, TimeCompletionBonus});
     DifficultyBonus = TruncateToInt(static_cast<float>(earned) * kDifficultyShare.at(dificultyLevel));
 }
 
 void PointSystemManager::SetTotalPoints() {
-    TotalPoints = CollectingEnemyBlocks + LevelFinishBonus + TimeCompletionBonus + DifficultyBonus;
+    TotalPoints = Points({CollectingEnemyBlocks, LevelFinishBonus, TimeCompletionBonus, DifficultyBonus});
     Gold = RoundToInt(static_cast<float>(TotalPoints) * kGoldPerPoint);
     if (TotalPoints <= highScore) return;
 

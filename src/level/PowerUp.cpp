@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/Data.h"
 #include "core/StoredKeys.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Application.h"
@@ -71,7 +72,7 @@ void StoreToday(const char* key) {
 }
 
 void PowerUp::Load() {
-    for (const Kind& kind : kKinds) *kind.flag = Preferences::GetInt(kind.key);
+    for (const Kind& kind : kKinds) *kind.flag = Data::GetBool(kind.key);
 }
 
 void PowerUp::Save() {

@@ -2,6 +2,7 @@
 
 #include "core/SceneManagement.h"
 #include "core/SingletonBehaviour.h"
+#include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Application.h"
@@ -37,8 +38,22 @@ bool Assign(T& field, std::optional<T> value) {
     return value.has_value();
 }
 
+/// A share below -100 percent would turn an amount negative, and one far above would make a level unwinnable or
+/// overflow what it raises; the shares that a server tunes a level with lie well inside.
+constexpr float kLowestPercent = -100, kHighestPercent = 1000;
+
+std::optional<float> AsPercentage(std::string_view key, std::string_view text, bool quiet) {
+    const std::optional<float> percent = ServerText::AsReal(text);
+    if (!percent) return percent;
+    const float bounded = Clamp(*percent, kLowestPercent, kHighestPercent);
+    if (bounded != *percent && !quiet)
+        Log::Warning("{} of {} percent is out of range, and taken as {}", key, *percent, bounded);
+    return bounded;
+}
+
 /// Returns whether the whole text was balance settings, which an object of nothing but unknown members is not.
-bool Read(std::string_view json, BalanceValues& values) {
+/// A `quiet` read only tries the text, and warns of nothing.
+bool Read(std::string_view json, BalanceValues& values, bool quiet = false) {
     const auto members = ServerText::Members(json);
     if (!members) return false;
 
@@ -46,7 +61,7 @@ bool Read(std::string_view json, BalanceValues& values) {
     for (const auto& [name, value] : *members) {
         const std::string key = ServerText::UpperCase(name);
         if (float* percentage = FindPercentage(values, key)) {
-            if (!Assign(*percentage, ServerText::AsReal(value))) return false;
+            if (!Assign(*percentage, AsPercentage(name, value, quiet))) return false;
             recognised = true;
         } else if (key == "OTHERS_INVULNERABILITYDURATION") {
             if (!Assign(values.invulnerabilityDuration, ServerText::AsWhole(value))) return false;
@@ -84,7 +99,7 @@ LevelBalance BalanceCentral::ActiveLevel() const {
 }
 
 void BalanceCentral::UseNewSettings(std::string jsonText) {
-    if (BalanceValues trial; !Read(jsonText, trial)) {
+    if (BalanceValues trial; !Read(jsonText, trial, true)) {
         UseCurrentSettings();
     } else if (!DataFiles::Write(kCacheFile, jsonText)) {
         return;

@@ -1,5 +1,6 @@
 #include "weapons/Pickups.h"
 
+#include "core/Data.h"
 #include "core/Locator.h"
 #include "core/SaturatedSum.h"
 #include "engine/physics/Collider.h"
@@ -122,7 +123,7 @@ void AmmoGiver::GiveTo(PlayerWeapons& inventory) {
 
 void AmmoGiver::SaveAmmoForLater() const {
     const std::string_view key = NameOf(weaponID);
-    const int stored = SaturatedSum(Preferences::GetInt(key), ammoToAdd);
+    const int stored = SaturatedSum(Data::GetCount(key), std::max(ammoToAdd, 0));
     Preferences::SetInt(key, stored);
     Log::Info("{} {}", key, stored);
 }

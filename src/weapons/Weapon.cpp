@@ -1,5 +1,7 @@
 #include "weapons/Weapon.h"
 
+#include "core/Data.h"
+#include "core/SaturatedSum.h"
 #include "core/UIInformationManager.h"
 #include "core/UIManager.h"
 #include "engine/animation/Animation.h"
@@ -89,7 +91,7 @@ void Weapon::TakeUpgradesAndPendingAmmo() {
     attachmentManager->Initialize();
     SetCurrentValues();
 
-    ammo += Preferences::GetInt(NameOf(id));
+    ammo = SaturatedSum(ammo, Data::GetCount(NameOf(id)));
     Preferences::SetInt(NameOf(id), 0);
 }
 
@@ -102,7 +104,7 @@ void Weapon::SetID() {
 }
 
 void Weapon::AddAmmo(int amount) {
-    ammo += std::min(amount, maxAmmo - ammo);
+    ammo = std::min(SaturatedSum(ammo, std::max(amount, 0)), maxAmmo);
 }
 
 void Weapon::OnPhysicsStep() {

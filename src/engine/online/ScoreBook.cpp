@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/math/Scalar.h"
 #include "engine/storage/DataFiles.h"
 
 namespace quarry {
@@ -17,6 +18,11 @@ constexpr char kFile[] = "leaderboards.json";
 const Json& Whole(const Json& number) {
     if (!number.is_number_integer()) throw std::runtime_error(number.dump() + " is no whole number");
     return number;
+}
+
+/// A score is never below 0, and one beyond the integers reads as the largest.
+int ScoreValue(const Json& number) {
+    return std::max(TruncateToInt(Whole(number).get<double>()), 0);
 }
 
 bool Within(TimeSpan span, DateTime time) {
@@ -46,7 +52,7 @@ void ScoreBook::Parse(const std::string& text) {
     book.at("players").get_to(names_);
     for (const auto& [board, scores] : book.at("boards").items()) {
         for (const Json& score : scores) {
-            boards_[board].push_back({score.at("player"), Whole(score.at("score")), {Whole(score.at("time"))}});
+            boards_[board].push_back({score.at("player"), ScoreValue(score.at("score")), {Whole(score.at("time"))}});
         }
     }
 }

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "engine/math/Scalar.h"
+
 namespace quarry {
 namespace {
 
@@ -51,7 +53,7 @@ public:
 
     SavedValue Column(int column) const {
         switch (sqlite3_column_type(statement_, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
+            case SQLITE_INTEGER: return TruncateToInt(static_cast<double>(sqlite3_column_int64(statement_, column)));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
             default: return Text(column);
         }

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +105,24 @@ TEST_F(StorageTest, AKilledGameNeverLeavesHalfAFrame) {
     }
     EXPECT_GT(lastSeen, 0);
     EXPECT_EQ(Logged("Cannot"), 0);
+}
+
+TEST_F(StorageTest, AWholeNumberBeyondTheIntegersReadsAsTheNearestOne) {
+    Game();
+    Preferences::SetInt("plain", 7);
+    Quit();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(SavePath().c_str(), &database), SQLITE_OK);
+    // 1.5 times 2 to the 32nd, whose lower half alone would read as the smallest integer.
+    EXPECT_EQ(sqlite3_exec(database, "INSERT INTO preferences VALUES ('high', 6442450944), ('low', -6442450944)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    Game();
+    EXPECT_EQ(Preferences::GetInt("high"), INT_MAX);
+    EXPECT_EQ(Preferences::GetInt("low"), INT_MIN);
+    EXPECT_EQ(Preferences::GetInt("plain"), 7);
 }
 
 TEST_F(StorageTest, GarbageIsSetAsideAndNeverOverwritten) {
