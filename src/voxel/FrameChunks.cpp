@@ -59,7 +59,8 @@ void Frame::SpawnChunks() {
         chunk.SetName(ChunkName(coordinates));
         chunk.SetLayer(volume.ChunkLayer);
         chunk.transform().SetLocalPosition((coordinates * chunkSize_).ToVector3() * volume.VoxelSize);
-        // As the frame is scaled: scaled again, chunks would overlap their neighbours.
+        // As the frame is turned and scaled: turned or scaled again, chunks would overlap their neighbours.
+        chunk.transform().SetLocalRotation(Quat());
         chunk.transform().SetLocalScale(Vec3(1));
         MeshRenderer& renderer = *chunk.Get<MeshRenderer>();
         renderer.shadowCastingMode = volume.CastShadows;

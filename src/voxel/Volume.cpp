@@ -87,8 +87,9 @@ Frame& Volume::SpawnFrame() {
     Object& spawned = *Spawn(FramePrefab ? FramePrefab : LoadTemplate("voxel/frame"), transform());
     spawned.SetLayer(object().Layer());
     spawned.transform().SetLocalPosition(-Pivot);
-    // Scaled as the volume is, which the volume's own scale already gives it: taking that scale again as its own
-    // would scale the grid twice, and apart from the hit box.
+    // Turned and scaled as the volume is, which the volume's own transform already gives it: a turn or scale of the
+    // template's own would draw the grid apart from where the volume and its hit box find its voxels.
+    spawned.transform().SetLocalRotation(Quat());
     spawned.transform().SetLocalScale(Vec3(1));
 
     Frame& frame = *spawned.Get<Frame>();

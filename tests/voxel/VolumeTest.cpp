@@ -137,10 +137,10 @@ TEST_F(VolumeTest, ChunkRenderersTakeTheVolumesShadowSettings) {
 }
 
 /// Frame and chunk templates of their own scale, which a volume must not pass on.
-TEST_F(VolumeTest, AScaledVolumeDrawsItsChunksWhereItFindsItsVoxels) {
+TEST_F(VolumeTest, AScaledVolumeDrawsItsChunksWhereItFindsItsVoxelsWhateverItsTemplatesSay) {
     WriteContent("templates/odd.yaml", R"(
-        frame: {scale: 3, Frame: {ChunkPrefab: "template:odd/chunk"}, children: {Chunks: {}}}
-        chunk: {base: voxel/chunk, scale: 3})");
+        frame: {scale: 3, rotation: [0, 90, 0], Frame: {ChunkPrefab: "template:odd/chunk"}, children: {Chunks: {}}}
+        chunk: {base: voxel/chunk, scale: 3, rotation: [30, 0, 0]})");
     OpenObjects(R"([{name: V, base: cube, scale: 2, Volume: {FramePrefab: "template:odd/frame"}}])");
     Volume& volume = Named<Volume>("V");
     for (int frames = 1; frames <= 2; ++frames) {
