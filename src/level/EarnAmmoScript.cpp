@@ -29,7 +29,8 @@ int FreeReserve(int bulletsPerClip) {
 }  // namespace
 
 REFLECT(EarnAmmoScript, CONFIGURED(freeAmmoText, earnAmmoText, secondsToDisappearIndicator),
-        STATE(m_WeaponList, m_WeaponToReward, UI), OPERATIONS(RewardAmmo, GiveReward, ShowTemporalIndicator));
+        STATE(m_WeaponList, m_WeaponToReward, UI),
+        OPERATIONS(RewardAmmo, GiveReward, ShowTemporalIndicator, onVideoAdWatched, onVideoFailed));
 
 void EarnAmmoScript::OnStart() {
     FindUI();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/SelfHiding.h"
+#include "services/AdStatusCallback.h"
 
 namespace quarry {
 
@@ -9,7 +10,7 @@ class UIManager;
 class Weapon;
 
 /// Gives the weapon in hand one clip when it has run dry, and says so on the HUD. Its object is hidden otherwise.
-class EarnAmmoScript : public SelfHiding {
+class EarnAmmoScript : public SelfHiding, public AdStatusCallback {
 public:
     Handle<Text> freeAmmoText;
     /// A second caption, which the notice hides.
@@ -27,6 +28,8 @@ public:
     void ShowTemporalIndicator();
     /// Leaves a notice to run its time.
     void HideOffer();
+    void onVideoAdWatched(int) override {}
+    void onVideoFailed() override {}
 
 private:
     void OnStart() override;

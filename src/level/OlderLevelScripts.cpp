@@ -8,7 +8,7 @@
 
 namespace quarry {
 
-REFLECT(CompletedLevelScript, OPERATIONS(TryAgain, NextLevel));
+REFLECT(CompletedLevelScript, OPERATIONS(TryAgain, NextLevel, onVideoAdWatched, onVideoFailed));
 REFLECT(LevelTimer, STATE(seconds));
 
 void CompletedLevelScript::TryAgain() {

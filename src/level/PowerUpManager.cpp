@@ -19,7 +19,8 @@ REFLECT(PowerUpManager::PanelEarn, CONFIGURED(main, buttonGameObject, noThanksGa
 REFLECT(PowerUpManager,
         CONFIGURED(title, image, spriteSpecialBullet, spriteDoubleDamage, spriteBodyArmor, spriteSprint, descriptions,
                    description, panelEarn, panelCongratulations, closeButton, watchVideoTextObject),
-        STATE(powerupType), OPERATIONS(EarnPowerUp, GiveReward, NoThanks, RemovePopup));
+        STATE(powerupType),
+        OPERATIONS(EarnPowerUp, GiveReward, NoThanks, RemovePopup, onVideoAdWatched, onVideoFailed));
 REFLECT(PowerUpSwapScript, CONFIGURED(m_Type, m_Colour, m_Grey));
 
 void PowerUpManager::PanelEarn::SetActive(bool value, bool internet, const Handle<Object>& closeButton) const {

@@ -3,6 +3,7 @@
 #include "core/ClosablePopup.h"
 #include "engine/content/Asset.h"
 #include "level/PowerUp.h"
+#include "services/AdStatusCallback.h"
 
 namespace quarry {
 
@@ -12,7 +13,7 @@ class Text;
 
 /// The day's power-up offer, which the `UIManager` opens over the first map. A declined offer comes back once.
 /// However it closes, it hides the power-up canvas too, since the map's markers take no taps while that shows.
-class PowerUpManager : public ClosablePopup {
+class PowerUpManager : public ClosablePopup, public AdStatusCallback {
 public:
     struct PanelEarn {
         Handle<Object> main;
@@ -41,6 +42,8 @@ public:
     void GiveReward();
     void NoThanks();
     void RemovePopup() override { NoThanks(); }
+    void onVideoAdWatched(int) override {}
+    void onVideoFailed() override {}
 
 private:
     void OnCreate() override;

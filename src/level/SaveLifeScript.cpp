@@ -21,7 +21,8 @@ constexpr float kUsualHealthReward = 100;
 REFLECT(SaveLifeScript,
         CONFIGURED(invulnerabilityShieldDuration, OverrideHealthReward, HealthReward, saveText, adImage, freeIcon),
         STATE(m_SafeGuard, m_FellDown),
-        OPERATIONS(FallingDown, SaveLife, FreeSaveLife, GiveReward, DontSave, KillPlayer));
+        OPERATIONS(FallingDown, SaveLife, FreeSaveLife, GiveReward, DontSave, KillPlayer, onVideoAdWatched,
+                   onVideoFailed));
 
 void SaveLifeScript::OnEnable() {
     Start(RaiseGuard());

@@ -2,6 +2,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/scene/Behaviour.h"
+#include "services/AdStatusCallback.h"
 
 namespace quarry {
 
@@ -10,7 +11,7 @@ class Picture;
 class Text;
 
 /// The two answers to the revive popup, whose object it shares: continue, or give up.
-class SaveLifeScript : public Behaviour {
+class SaveLifeScript : public Behaviour, public AdStatusCallback {
 public:
     /// Seconds of protection after continuing.
     int invulnerabilityShieldDuration = 3;
@@ -36,6 +37,8 @@ public:
     void DontSave();
     /// Power-ups buy another try at the level, and are lost; a player without any goes back to the map.
     void KillPlayer();
+    void onVideoAdWatched(int) override {}
+    void onVideoFailed() override {}
 
 private:
     void OnEnable() override;

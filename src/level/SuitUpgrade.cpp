@@ -12,7 +12,8 @@ REFLECT(SuitUpgrade,
                    button2Ad, button3Ad, button4Ad, button5Ad, button6Ad, button1Earned, button2Earned, button3Earned,
                    button4Earned, button5Earned, button6Earned),
         STATE(pausedTime),
-        OPERATIONS(JumpBoost, SpeedBoost, HealthBoost, OtherBoost, AnotherBoost, DamageBoost, Close));
+        OPERATIONS(JumpBoost, SpeedBoost, HealthBoost, OtherBoost, AnotherBoost, DamageBoost, Close, onVideoAdWatched,
+                   onVideoFailed));
 
 void SuitUpgrade::OnEnable() {
     ClosablePopup::OnEnable();

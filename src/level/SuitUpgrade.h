@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ClosablePopup.h"
+#include "services/AdStatusCallback.h"
 
 namespace quarry {
 
@@ -8,7 +9,7 @@ class FPSPlayer;
 
 /// The popup of the armour suit's six boosts. Time stands while it is open. A boost's button gives way to its
 /// "earned" marker, which is all that the last three do.
-class SuitUpgrade : public ClosablePopup {
+class SuitUpgrade : public ClosablePopup, public AdStatusCallback {
 public:
     Handle<Object> suitUpgradeCanvas;
     int newJumpSpeed = 0;
@@ -33,6 +34,8 @@ public:
 
     void Close();
     void RemovePopup() override { Close(); }
+    void onVideoAdWatched(int) override {}
+    void onVideoFailed() override {}
 
 private:
     void OnEnable() override;

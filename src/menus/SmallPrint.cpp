@@ -14,8 +14,8 @@ REFLECT(VersionText, CONFIGURED(m_text));
 REFLECT(PopUp0Position, CONFIGURED(address), OPERATIONS(ClickOpen));
 
 void UIPrivacyPolicy::Set() {
-    const StudioSettings& studio = settings ? *settings : StudioSettings::Instance();
-    Fill(studio.Name(), studio.ContactEmail());
+    if (!settings) settings = StudioSettings::Shared();
+    Fill(settings->Name(), settings->ContactEmail());
 }
 
 void UIPrivacyPolicy::Set(std::string_view studioName, std::string_view studioContactEmail) {

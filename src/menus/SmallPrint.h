@@ -12,7 +12,7 @@ struct StudioSettings;
 
 class UIPrivacyPolicy : public Behaviour {
 public:
-    /// The game's own when left empty.
+    /// The game's own when left empty, which `Set` then keeps here.
     AssetPtr<StudioSettings> settings;
     Handle<Text> label;
     /// {0} stands for the publisher's name and {1} for its contact address.

@@ -18,7 +18,7 @@ namespace quarry {
 
 REFLECT(UIMenu, CONFIGURED(playButton, tutorialButton, weaponButton, screen, cubeLabel), STATE(UI),
         OPERATIONS(PlayButton, LoadTutorial, LoadWeaponUpgrade, CreditButton, CreatePrefsForLevelSelect,
-                   MoreGamesButton, TrailerButton));
+                   MoreGamesButton, TrailerButton, onVideoAdWatched, onVideoFailed));
 
 void UIMenu::OnCreate() {
     Locator::Add(this);

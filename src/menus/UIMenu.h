@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "services/AdStatusCallback.h"
 
 namespace quarry {
 
@@ -9,7 +10,7 @@ class UIButton;
 class UIManager;
 
 /// The main menu, on the shell's menu canvas.
-class UIMenu : public Behaviour {
+class UIMenu : public Behaviour, public AdStatusCallback {
 public:
     Handle<UIButton> playButton;
     Handle<UIButton> tutorialButton;
@@ -29,6 +30,8 @@ public:
     /// Neither does anything in this game.
     void MoreGamesButton() {}
     void TrailerButton() {}
+    void onVideoAdWatched(int) override {}
+    void onVideoFailed() override {}
 
 private:
     void OnCreate() override;

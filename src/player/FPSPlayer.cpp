@@ -49,7 +49,8 @@ REFLECT(FPSPlayer,
               WeaponBehaviorComponent, GetMinutes, GetSeconds, CountingDownMinutes, CountingDownSeconds),
         OPERATIONS(ApplyDamage, HealPlayer, GiveReward, ResetHealth, setInvencibilityTimer, restoreOriginalValues,
                    UpdateHunger, UpdateThirst, StartClock, StartCountdown, StopClock, ReturnToStart, ReenableCamera,
-                   Die, Respawn, Enterbullettime, Exitbullettime, SlowMo, UpdateReticle));
+                   Die, Respawn, Enterbullettime, Exitbullettime, SlowMo, UpdateReticle, onVideoAdWatched,
+                   onVideoFailed));
 
 void FPSPlayer::OnCreate() {
     Locator::Add(this);

@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Gui.h"
 #include "player/HoldOrToggle.h"
+#include "services/AdStatusCallback.h"
 
 namespace quarry {
 
@@ -24,7 +25,7 @@ class WeaponPickupC17;
 
 /// The player's vitals, the level clock, death, aiming and the use ray. Registered in `Locator`.
 /// The definitions are split by concern: PlayerVitals, PlayerNeeds and PlayerAim.
-class FPSPlayer : public Behaviour {
+class FPSPlayer : public Behaviour, public AdStatusCallback {
 public:
     /// May go below 0. The health bar is full from 100 on.
     float hitPoints = 100;
@@ -133,6 +134,8 @@ public:
     void UISetTapElement(bool activeTap, bool activeLabel, AssetPtr<Picture> sprite);
     /// True shows the crosshair, false the tap icon in its place.
     void UpdateReticle(bool reticleType);
+    void onVideoAdWatched(int) override {}
+    void onVideoFailed() override {}
 
 private:
     /// When hunger or thirst last changed, and last did harm.

@@ -5,7 +5,7 @@
 
 #include "engine/base/RunStatic.h"
 #include "engine/scene/Behaviour.h"
-#include "services/ChocolateAds.h"
+#include "services/AdStatusCallback.h"
 
 // What remains of the ad integrations of earlier builds. None of it takes part in play.
 

@@ -40,16 +40,6 @@ private:
     Callback<> giveReward_;
 };
 
-/// What earlier screens heard of a rewarded video. The service never calls it: its own listener is `ChocolateAds`.
-class AdStatusCallback {
-public:
-    virtual void onVideoAdWatched(int result) = 0;
-    virtual void onVideoFailed() = 0;
-
-protected:
-    ~AdStatusCallback() = default;
-};
-
 /// For test controls: shows a video directly.
 class AdDriver : public Behaviour {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -28,6 +29,8 @@ public:
     Handle<Volume> VoxelObject;
     /// In the order of collection.
     std::vector<BatchVoxel> Voxels;
+    /// Nothing reads or writes it.
+    std::int32_t v = 0;
 
     Batch() = default;
     /// With room for `room` voxels.

@@ -5,8 +5,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "menus/ComicController.h"
 #include "menus/LogoChangerScript.h"
+#include "menus/SmallPrint.h"
 #include "menus/UIMenu.h"
 #include "support/InputTest.h"
 
@@ -35,6 +37,12 @@ Splash:
     second.UpdateName();
     EXPECT_EQ(second.Name(), "A_Tesselwick");
     EXPECT_EQ(second.Studio(), StudioSettings::Studio::A_Tesselwick);
+}
+
+TEST_F(FrontDoorTest, ThePrivacyTextNamesThePublisherAndKeepsTheSettingsItFellBackOn) {
+    OpenObjects(R"(Policy: {Text: {}, UIPrivacyPolicy: {label: ., privacyPolicy: "{0} answers at {1}."}})");
+    EXPECT_EQ(Named<UIPrivacyPolicy>("Policy").settings.get(), &StudioSettings::Instance());
+    EXPECT_EQ(Named<Text>("Policy").text, "Battle Tesselwick Studio answers at support@tesselwick.example.");
 }
 
 TEST_F(FrontDoorTest, TheMenuKnowsTheShellAndTakesItsDeadButtonsQuietly) {

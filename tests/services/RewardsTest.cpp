@@ -6,6 +6,7 @@
 #include "core/UIManager.h"
 #include "engine/online/Analytics.h"
 #include "engine/online/Links.h"
+#include "engine/reflect/Type.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "level/UISaveMe.h"
@@ -151,6 +152,29 @@ Older: {HeyzapAdNetwork: {}, ExampleScript: {}})");
     EXPECT_TRUE(Named("Older").Send("onVideoAdWatched", 1));
     for (const char* operation : {"onVideoFailed", "ShowAd", "ShowInterstitialAd", "RewardFunction"}) {
         EXPECT_TRUE(Named("Older").Send(operation)) << operation;
+    }
+}
+
+TEST_F(VideoTest, EveryOlderListenerOfVideosTakesBothResultsByName) {
+    for (const char* name :
+         {"FPSPlayer", "CompletedLevelScript", "EarnAmmoScript", "SaveLifeScript", "PowerUpManager", "SuitUpgrade",
+          "UIMenu", "UIWeaponUpgradeScreen", "UIWeaponUpgradePopup", "GuiTemp", "ExampleScript"}) {
+        SCOPED_TRACE(name);
+        const ClassInfo* type = FindClass(name);
+        ASSERT_TRUE(type && type->make);
+        const std::unique_ptr<Component> listener = type->make();
+        EXPECT_TRUE(dynamic_cast<AdStatusCallback*>(listener.get()));
+        const auto call = [&](std::string_view operation, std::span<const Value> arguments) {
+            const auto found = std::ranges::find_if(type->operations, [&](const Operation& declared) {
+                return declared.name == operation && declared.Accepts(arguments);
+            });
+            if (found == type->operations.end()) return false;
+            found->call(dynamic_cast<void*>(listener.get()), arguments);
+            return true;
+        };
+        const Value result[] = {1};
+        EXPECT_TRUE(call("onVideoAdWatched", result));
+        EXPECT_TRUE(call("onVideoFailed", {}));
     }
 }
 

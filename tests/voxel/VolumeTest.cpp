@@ -133,7 +133,8 @@ TEST_F(VolumeTest, ChunkRenderersTakeTheVolumesShadowSettings) {
     };
     EXPECT_THAT(settingsOf(shaded),
                 testing::AllOf(testing::SizeIs(2), testing::Each(std::pair(ShadowCastingMode::Off, false))));
-    EXPECT_THAT(settingsOf(Named<Volume>("Plain")), testing::Each(std::pair(ShadowCastingMode::On, true)));
+    EXPECT_THAT(settingsOf(Named<Volume>("Plain")),
+                testing::AllOf(testing::SizeIs(2), testing::Each(std::pair(ShadowCastingMode::On, true))));
 }
 
 /// Frame and chunk templates of their own scale, which a volume must not pass on.

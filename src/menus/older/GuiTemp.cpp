@@ -23,7 +23,7 @@ constexpr float kDefaultSensitivity = 3;
 
 REFLECT_ENUM(GuiTemp::Level, Menu, Score, Credits, Settings, LevelSelect, GameOver, Store);
 REFLECT(GuiTemp, CONFIGURED(level, imgs, ButtonClicked, ProjectLeader, Designer, Programmer, GameStyle, ZephraPro),
-        STATE(startingOffer), OPERATIONS(OnBackButtonPressed));
+        STATE(startingOffer), OPERATIONS(OnBackButtonPressed, onVideoAdWatched, onVideoFailed));
 
 void GuiTemp::OnCreate() {
     screen_ = Application::ScreenSize();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Gui.h"
+#include "services/AdStatusCallback.h"
 
 namespace quarry {
 
@@ -9,7 +10,7 @@ class AudioClip;
 
 /// The older immediate-mode screens, behind the start-of-level power-up offer. It needs an `AudioSource`, and
 /// switches a sibling named "Levels".
-class GuiTemp : public Behaviour {
+class GuiTemp : public Behaviour, public AdStatusCallback {
 public:
     enum class Level { Menu, Score, Credits, Settings, LevelSelect, GameOver, Store };
 
@@ -28,6 +29,8 @@ public:
     void OnBackButtonPressed(bool canExit);
     /// Loads a scene once most of a sound has played.
     Routine MyDelay(std::string levelName, AssetPtr<AudioClip> audioVar);
+    void onVideoAdWatched(int) override {}
+    void onVideoFailed() override {}
 
 private:
     void OnCreate() override;

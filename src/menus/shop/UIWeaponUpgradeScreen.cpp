@@ -43,10 +43,10 @@ REFLECT(UIWeaponUpgradeScreen,
                    currencyAnimator),
         OPERATIONS(UpdateSelectedWeapon, BuyWeapon, ToggleUpgrade, OpenPopup, NoInternetPanel, FreeCubesAd,
                    PlusButtonAd, ShowAd, GiveReward, AddCubes, RemoveCubes, AnalyticsPlusButton,
-                   AnalyticsPressedPlusButton, Close));
+                   AnalyticsPressedPlusButton, Close, onVideoAdWatched, onVideoFailed));
 REFLECT(UIWeaponUpgradePopup,
         CONFIGURED(closeButton, wacthVideosButton, currencyAnimator, cantBuyPanel, noInternetPanel),
-        OPERATIONS(Close, ShowAd, GiveReward, AnalyticsFreeCubesPopUp));
+        OPERATIONS(Close, ShowAd, GiveReward, AnalyticsFreeCubesPopUp, onVideoAdWatched, onVideoFailed));
 
 std::string DisplayName(WeaponID id) {
     std::string name;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/Behaviour.h"
+#include "services/AdStatusCallback.h"
 #include "weapons/WeaponID.h"
 #include "weapons/WeaponValues.h"
 
@@ -23,7 +24,7 @@ std::string DisplayName(WeaponID id);
 
 /// The shop: it shows the carousel's weapon, sells it and its upgrades for cubes, and hands out free ones.
 /// It is registered in the `Locator`, and meets its popup through the scene's `Finder`.
-class UIWeaponUpgradeScreen : public Behaviour {
+class UIWeaponUpgradeScreen : public Behaviour, public AdStatusCallback {
 public:
     /// For one video.
     int rewardedCubes = 0;
@@ -71,6 +72,8 @@ public:
 
     /// Back to the menu.
     void Close();
+    void onVideoAdWatched(int) override {}
+    void onVideoFailed() override {}
 
 private:
     void OnCreate() override;
@@ -88,7 +91,7 @@ private:
 };
 
 /// The shop's popup: too few cubes, or no connection.
-class UIWeaponUpgradePopup : public Behaviour {
+class UIWeaponUpgradePopup : public Behaviour, public AdStatusCallback {
 public:
     Handle<UIButton> closeButton;
     Handle<UIButton> wacthVideosButton;
@@ -102,6 +105,8 @@ public:
     void ShowAd();
     void GiveReward();
     static void AnalyticsFreeCubesPopUp();
+    void onVideoAdWatched(int) override {}
+    void onVideoFailed() override {}
 
 private:
     void OnCreate() override;
