@@ -157,6 +157,15 @@ void UIManager::LoadScene(std::string_view name, Callback<> onLoaded) {
     }
 }
 
+void UIManager::LoadSceneBehind(const Handle<UIManager>& shell, std::string_view name) {
+    if (shell && shell->loader) {
+        shell->loader->LoadAsync(name);
+        return;
+    }
+    Log::Error("No loading popup to cover the load of \"{}\": give the UIManager its loader", name);
+    SceneManagement::LoadAsync(name);
+}
+
 void UIManager::SetHealth(float current, float healthMax) {
     m_HealthBar->SetValue(current / healthMax);
 }

@@ -69,6 +69,9 @@ public:
 
     /// Loads behind the loading popup. Without one it loads in the background, and `onLoaded` is never called.
     static void LoadScene(std::string_view name, Callback<> onLoaded = {});
+    /// Loads behind the loading popup of `shell`. A shell that lacks one is an error, and the scene then loads in
+    /// the background, so that the player still gets there.
+    static void LoadSceneBehind(const Handle<UIManager>& shell, std::string_view name);
 
     void SetHealth(float current, float healthMax);
     void SetArmor(float current, float armorMax);
