@@ -142,11 +142,19 @@ void UIManager::OpenRevivePopup() {
 void UIManager::TogglePause() {
     const Handle<IPopup> top = BackButton::TopPopup();
     if (!top) {
-        Time::SetScale(0);
-        pausePanel->SetActive(true);
+        if (!std::exchange(pauseAsked_, true)) Start(PauseAtEndOfFrame());
     } else if (top == pausePanel->Get<IPopup>()) {
         top->RemovePopup();
     }
+}
+
+Routine UIManager::PauseAtEndOfFrame() {
+    co_await WaitForEndOfFrame();
+    pauseAsked_ = false;
+    // Two popups never stack over a level: one that opened in this frame keeps it.
+    if (BackButton::TopPopup()) co_return;
+    Time::SetScale(0);
+    pausePanel->SetActive(true);
 }
 
 void UIManager::LoadScene(std::string_view name, Callback<> onLoaded) {

@@ -93,7 +93,8 @@ public:
 
     void OpenPowerUpScreen();
     void OpenRevivePopup();
-    /// Stops time and opens the pause popup, or resumes from it. Under any other popup it does nothing.
+    /// Resumes from the pause popup, or stops time and opens it at the end of the frame. Under any other popup, or
+    /// when one opens later in the same frame (the result screen, the revive popup), it does nothing.
     void TogglePause();
     /// Shows the canvases that belong to the active scene; done after every scene load.
     void SwitchCanvases();
@@ -105,10 +106,12 @@ private:
     void EnterLevel();
     void EnterLevelSelect();
     void ShowGamePlay();
+    Routine PauseAtEndOfFrame();
     /// The HUD's stick, when there is a HUD with one.
     Handle<Joystick> Stick() const;
 
     static inline Handle<UIManager> instance_;
+    bool pauseAsked_ = false;
 };
 
 }  // namespace quarry
