@@ -211,6 +211,52 @@ TEST_F(LevelPlayTest, APauseAskedForInTheFrameThatAnotherPopupOpensIsRefused) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(LevelPlayTest, APopupOverTheLevelHoldsTheKeysAndFreesTheMouse) {
+    const auto player = [] { return FindFirst<FPSPlayer>(); };
+    const auto walks = [&](float seconds) {
+        const Vec3 start = player()->transform().Position();
+        Hold(Key::W);
+        Seconds(seconds);
+        return Length(Flat(player()->transform().Position() - start)) > 0.2f;
+    };
+
+    OpenLevel("Level17", "");
+    ASSERT_TRUE(walks(0.5f));
+    Release(Key::W);
+    FindFirst<EnemyCounter>()->StartResultScreen();
+    Frames(2);
+    EXPECT_FALSE(walks(1));
+    Release(Key::W);
+    Press(Key::T);
+    Seconds(0.5f);
+    EXPECT_FALSE(player()->bulletTimeActive);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Input::MouseCaptured());
+
+    OpenLevel("Level2", "");
+    Press(Key::P);
+    Press(Key::T);
+    Hold(Key::W);
+    Press(Key::P);
+    EXPECT_FALSE(walks(0.5f)) << "W went down under the pause popup";
+    Release(Key::W);
+    Frames(1);
+    EXPECT_TRUE(walks(0.5f));
+    Release(Key::W);
+    EXPECT_FALSE(player()->bulletTimeActive);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Input::MouseCaptured());
+
+    UIManager::LoadScene("Level2");
+    Frames(2);
+    EXPECT_FALSE(Input::MouseCaptured()) << "under the loading popup";
+    EXPECT_FALSE(walks(0.2f));
+    Release(Key::W);
+    ASSERT_TRUE(Until([] { return !UIManager::Instance()->loader->object().Active(); }));
+    Frames(2);
+    EXPECT_TRUE(Input::MouseCaptured());
+}
+
 TEST_F(LevelPlayTest, TheBalanceReachesPickupsEnemiesAndThePlayerBeforeTheyStart) {
     Open("Menu");
     Frames(30);
