@@ -113,7 +113,10 @@ void UIManager::EnterLevel() {
 void UIManager::EnterLevelSelect() {
     m_GamePlayCanvas->SetActive(false);
     if (loader && loader->object().Active()) {
-        loader->AddOnClose({this, &UIManager::OpenPowerUpScreen});
+        // The offer belongs to the map, which the back key may leave before the popup closes.
+        loader->AddOnClose({this, [this] {
+                                if (SceneManagement::Name() == SceneName::kLevelSelect) OpenPowerUpScreen();
+                            }});
     } else {
         OpenPowerUpScreen();
     }
