@@ -19,7 +19,7 @@ bool InMenu() {
 }  // namespace
 
 REFLECT(SettingsManager::ToggleButton, CONFIGURED(left, right, onSprite, offSprite), STATE(on));
-REFLECT(SettingsManager, BASE(ClosablePopup), CONFIGURED(m_CameraMoveTouch, MyPauseCanvas, rateUsButton, toggleButton),
+REFLECT(SettingsManager, BASE(ClosablePopup), CONFIGURED(m_CameraMoveTouch, MyPauseCanvas, toggleButton),
         STATE(m_RateUsClicked), OPERATIONS(CloseButtonClicked, RateUsClicked, ToggleFPS));
 REFLECT(SensitivityPercentage, CONFIGURED(m_Slider), OPERATIONS(ChangeText));
 
@@ -32,7 +32,6 @@ void SettingsManager::ToggleButton::TurnOn(bool value) {
 void SettingsManager::OnEnable() {
     ClosablePopup::OnEnable();
     m_RateUsClicked = false;
-    if (rateUsButton) rateUsButton->SetActive(InMenu());
     if (m_CameraMoveTouch) m_CameraMoveTouch->SetActive(false);
 }
 

@@ -29,9 +29,6 @@ public:
     Handle<Object> m_CameraMoveTouch;
     /// Comes back when the popup closes in a level.
     Handle<Object> MyPauseCanvas;
-    /// Shown in the menu only: every way out of the rate-us popup loads the map, which from a paused level or the
-    /// tutorial would leave the pause popup open over the map, with time stopped in some paths.
-    Handle<Object> rateUsButton;
     ToggleButton toggleButton;
     bool m_RateUsClicked = false;
 

@@ -113,7 +113,10 @@ void UIManager::EnterLevel() {
 void UIManager::EnterLevelSelect() {
     m_GamePlayCanvas->SetActive(false);
     if (loader && loader->object().Active()) {
-        loader->AddOnClose({this, &UIManager::OpenPowerUpScreen});
+        // The offer belongs to the map, which the back key may leave before the popup closes.
+        loader->AddOnClose({this, [this] {
+                                if (SceneManagement::Name() == SceneName::kLevelSelect) OpenPowerUpScreen();
+                            }});
     } else {
         OpenPowerUpScreen();
     }
@@ -142,11 +145,19 @@ void UIManager::OpenRevivePopup() {
 void UIManager::TogglePause() {
     const Handle<IPopup> top = BackButton::TopPopup();
     if (!top) {
-        Time::SetScale(0);
-        pausePanel->SetActive(true);
+        if (!std::exchange(pauseAsked_, true)) Start(PauseAtEndOfFrame());
     } else if (top == pausePanel->Get<IPopup>()) {
         top->RemovePopup();
     }
+}
+
+Routine UIManager::PauseAtEndOfFrame() {
+    co_await WaitForEndOfFrame();
+    pauseAsked_ = false;
+    // Two popups never stack over a level: one that opened in this frame keeps it.
+    if (BackButton::TopPopup()) co_return;
+    Time::SetScale(0);
+    pausePanel->SetActive(true);
 }
 
 void UIManager::LoadScene(std::string_view name, Callback<> onLoaded) {
@@ -155,6 +166,15 @@ void UIManager::LoadScene(std::string_view name, Callback<> onLoaded) {
     } else {
         SceneManagement::LoadAsync(name);
     }
+}
+
+void UIManager::LoadSceneBehind(const Handle<UIManager>& shell, std::string_view name) {
+    if (shell && shell->loader) {
+        shell->loader->LoadAsync(name);
+        return;
+    }
+    Log::Error("No loading popup to cover the load of \"{}\": give the UIManager its loader", name);
+    SceneManagement::LoadAsync(name);
 }
 
 void UIManager::SetHealth(float current, float healthMax) {

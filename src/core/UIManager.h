@@ -69,6 +69,9 @@ public:
 
     /// Loads behind the loading popup. Without one it loads in the background, and `onLoaded` is never called.
     static void LoadScene(std::string_view name, Callback<> onLoaded = {});
+    /// Loads behind the loading popup of `shell`. A shell that lacks one is an error, and the scene then loads in
+    /// the background, so that the player still gets there.
+    static void LoadSceneBehind(const Handle<UIManager>& shell, std::string_view name);
 
     void SetHealth(float current, float healthMax);
     void SetArmor(float current, float armorMax);
@@ -90,7 +93,8 @@ public:
 
     void OpenPowerUpScreen();
     void OpenRevivePopup();
-    /// Stops time and opens the pause popup, or resumes from it. Under any other popup it does nothing.
+    /// Resumes from the pause popup, or stops time and opens it at the end of the frame. Under any other popup, or
+    /// when one opens later in the same frame (the result screen, the revive popup), it does nothing.
     void TogglePause();
     /// Shows the canvases that belong to the active scene; done after every scene load.
     void SwitchCanvases();
@@ -102,10 +106,12 @@ private:
     void EnterLevel();
     void EnterLevelSelect();
     void ShowGamePlay();
+    Routine PauseAtEndOfFrame();
     /// The HUD's stick, when there is a HUD with one.
     Handle<Joystick> Stick() const;
 
     static inline Handle<UIManager> instance_;
+    bool pauseAsked_ = false;
 };
 
 }  // namespace quarry

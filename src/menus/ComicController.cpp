@@ -1,7 +1,6 @@
 #include "menus/ComicController.h"
 
 #include "core/Locator.h"
-#include "core/UILoading.h"
 #include "core/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -51,7 +50,7 @@ void ComicController::EndComic() {
     for (const auto& page : m_ComicImages) {
         for (const auto& panel : page->transform().Children()) panel->object().SetActive(false);
     }
-    if (managerUI) managerUI->Loader()->LoadAsync(LevelScene(1));
+    if (managerUI) UIManager::LoadSceneBehind(managerUI, LevelScene(1));
 }
 
 }  // namespace quarry

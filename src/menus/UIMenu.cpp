@@ -6,7 +6,6 @@
 #include "core/StoredKeys.h"
 #include "core/UIButton.h"
 #include "core/UIGamePlay.h"
-#include "core/UILoading.h"
 #include "core/UIManager.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/storage/Preferences.h"
@@ -39,8 +38,8 @@ void UIMenu::PlayButton() {
         SceneManagement::Load(SceneName::kLevelSelect);
     } else {
         Log::Info("first time playing");
-        UI->Loader()->LoadAsync(LevelScene(1));
-        UI->m_MenuCanvas->SetActive(false);
+        UIManager::LoadSceneBehind(UI, LevelScene(1));
+        if (UI) UI->m_MenuCanvas->SetActive(false);
         Preferences::SetInt(StoredKey::kFirstTimePlaying, 1);
     }
 }

@@ -177,11 +177,11 @@ void FPSPlayer::Restart() {
 
 void FPSPlayer::TogglePause() {
     const float scale = Time::Scale();
+    if (scale > 0) pausedTime_ = scale;
     if (managerUI_) {
         managerUI_->TogglePause();
-        if (Time::Scale() == scale) return;  // another popup is open
+        if (Time::Scale() == scale) return;  // the shell pauses at the end of the frame, or another popup is open
     }
-    if (scale > 0) pausedTime_ = scale;
     Time::SetScale(scale > 0 ? 0 : pausedTime_);
 }
 

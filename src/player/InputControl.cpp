@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "core/BackButton.h"
 #include "core/Locator.h"
 #include "core/UIManager.h"
 #include "engine/input/Input.h"
+#include "engine/input/MouseCapture.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Application.h"
 #include "player/UIInputManager.h"
@@ -45,6 +47,22 @@ float AccelerateInput(float deflection) {
     return deflection * std::abs(deflection) * Time::Delta() * 60;
 }
 
+/// What a popup over the level holds. The pause key is not among them: it closes the pause popup.
+constexpr bool InputControl::*kHolds[] = {
+    &InputControl::fireHold,  &InputControl::zoomHold,   &InputControl::jumpHold,     &InputControl::crouchHold,
+    &InputControl::proneHold, &InputControl::sprintHold, &InputControl::leanLeftHold, &InputControl::leanRightHold,
+    &InputControl::useHold,   &InputControl::moveHold,   &InputControl::throwHold,    &InputControl::restartHold,
+    &InputControl::leftHold,  &InputControl::rightHold,  &InputControl::forwardHold,  &InputControl::backHold,
+};
+static_assert(std::size(kHolds) <= 32);
+constexpr bool InputControl::*kPresses[] = {
+    &InputControl::reloadPress,     &InputControl::fireModePress,     &InputControl::jumpPress,
+    &InputControl::holsterPress,    &InputControl::dropPress,         &InputControl::bulletTimePress,
+    &InputControl::movePress,       &InputControl::helpPress,         &InputControl::selectNextPress,
+    &InputControl::selectPrevPress, &InputControl::xboxDpadLeftPress, &InputControl::xboxDpadRightPress,
+    &InputControl::xboxDpadUpPress, &InputControl::xboxDpadDownPress,
+};
+
 void Track(bool down, bool& hold, bool& press) {
     press = down && !hold;
     hold = down;
@@ -68,6 +86,14 @@ float InputControl::mouseWheel() const {
     return Input::Axis("Mouse Scroll Wheel");
 }
 
+bool InputControl::HeldByPopup() {
+    return bool(BackButton::TopPopup());
+}
+
+bool InputControl::StickHeld() {
+    return *stickHeldAcrossPopup_ || HeldByPopup();
+}
+
 void InputControl::OnCreate() {
     if (Application::TouchControls()) keyboard = false;
 }
@@ -85,7 +111,32 @@ void InputControl::OnFrame() {
     }
     ReadSharedButtons();
     ReadDirectionPad();
+    HoldUnderPopup();
     MergeMovement();
+}
+
+void InputControl::HoldUnderPopup() {
+    const bool covered = HeldByPopup();
+    FreeMouse(covered);
+    const bool stickPushed = Input::RawAxis("Horizontal") != 0 || Input::RawAxis("Vertical") != 0;
+    *stickHeldAcrossPopup_ = covered || (*stickHeldAcrossPopup_ && stickPushed);
+    for (std::size_t place = 0; place < std::size(kHolds); ++place) {
+        bool& held = this->*kHolds[place];
+        const std::uint32_t bit = std::uint32_t{1} << place;
+        if (covered && held) heldAcrossPopup_ |= bit;
+        if (!held) heldAcrossPopup_ &= ~bit;
+        if (heldAcrossPopup_ & bit) held = false;
+    }
+    if (!covered) return;
+
+    for (const auto press : kPresses) this->*press = false;
+    for (const WeaponKey& key : kWeaponKeys) this->*key.pressed = false;
+    lookX = lookY = 0;
+}
+
+void InputControl::FreeMouse(bool free) const {
+    if (!managerUI_ || !managerUI_->m_CameraMovement) return;
+    if (const auto capture = managerUI_->m_CameraMovement->Get<MouseCapture>()) capture->SetEnabled(!free);
 }
 
 void InputControl::ReadKeyboard() {
@@ -179,7 +230,7 @@ void InputControl::ReadDirectionPad() {
 }
 
 void InputControl::MergeMovement() {
-    const Vec2 stick = ReadStick("Joystick Move X", "Joystick Move Y", deadzone);
+    const Vec2 stick = StickHeld() ? Vec2(0) : ReadStick("Joystick Move X", "Joystick Move Y", deadzone);
     moveX = static_cast<float>(rightHold - leftHold) + stick.x;
     moveY = static_cast<float>(forwardHold - backHold) + stick.y;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
+#include "engine/base/RunStatic.h"
 #include "engine/scene/Behaviour.h"
 
 namespace quarry {
@@ -39,6 +41,13 @@ public:
     bool xboxDpadLeftHold = false, xboxDpadRightHold = false, xboxDpadUpHold = false, xboxDpadDownHold = false;
     bool xboxDpadLeftPress = false, xboxDpadRightPress = false, xboxDpadUpPress = false, xboxDpadDownPress = false;
 
+    /// A popup covers the level, as the pause popup, the result screen or a loading popup does: then the player's
+    /// devices read nothing and the mouse is free to point, all but the key that toggles the pause. A key held
+    /// across the popup reads nothing until it is let go.
+    static bool HeldByPopup();
+    /// The same for the stick's axes, which the keys also feed.
+    static bool StickHeld();
+
     /// The lowest of the weapon keys 1 to 9 that went down in this frame.
     std::optional<int> WeaponNumberPressed() const;
     float mouseWheel() const;
@@ -58,10 +67,15 @@ private:
     void ReadSharedButtons();
     void ReadDirectionPad();
     void MergeMovement();
+    void HoldUnderPopup();
+    void FreeMouse(bool free) const;
     Vec2 Look() const;
     float SteepLookFactor() const;
 
     Handle<UIManager> managerUI_;
+    /// By place in the list of held inputs: held when a popup covered the level, and not let go since.
+    std::uint32_t heldAcrossPopup_ = 0;
+    static inline RunStatic<bool> stickHeldAcrossPopup_{false};
 };
 
 /// Never reads the touch screen.

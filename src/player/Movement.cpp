@@ -5,6 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "player/BounceEffect.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/InputControl.h"
 #include "player/UIInputManager.h"
 
 namespace quarry {
@@ -20,11 +21,11 @@ constexpr float kSpeedTolerance = 0.999f;
 REFLECT(Movement, CONFIGURED(speed, dashing), OPERATIONS(Jump));
 
 float Movement::Axis::Horizontal() {
-    return Input::RawAxis("Horizontal") * *horizontal;
+    return InputControl::StickHeld() ? 0 : Input::RawAxis("Horizontal") * *horizontal;
 }
 
 float Movement::Axis::Vertical() {
-    return Input::RawAxis("Vertical") * *vertical;
+    return InputControl::StickHeld() ? 0 : Input::RawAxis("Vertical") * *vertical;
 }
 
 Vec3 Movement::Axis::Both() {

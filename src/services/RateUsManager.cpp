@@ -122,6 +122,10 @@ void RateUsManager::DontAskAgain() {
 
 void RateUsManager::Close() {
     object().SetActive(false);
+    // Leaving for the map from the settings of a paused level takes the pause popup along, and the loading popup
+    // moves only while time runs.
+    if (const auto ui = UIManager::Instance(); ui && ui->pausePanel) ui->pausePanel->SetActive(false);
+    if (Time::Scale() == 0) Time::SetScale(1);
     UIManager::LoadScene(SceneName::kLevelSelect);
 }
 

@@ -24,7 +24,8 @@ Weapon::FireMode Weapon::Mode() const {
 }
 
 void Weapon::ReadTrigger() {
-    const bool pulled = input_->fireHold || Input::Held(Key::F) || (aiFire && !waterFireState_);
+    const bool pulled =
+        input_->fireHold || (Input::Held(Key::F) && !InputControl::HeldByPopup()) || (aiFire && !waterFireState_);
     if (!pulled) {
         semiState_ = burstHold_ = false;
     } else if (Mode() != FireMode::Burst) {

@@ -181,7 +181,7 @@ TEST_F(ShellTest, SettingsGiveALevelItsPausePopupAndLookAreaBack) {
 
     settings.object().SetActive(true);
     EXPECT_FALSE(settings.m_CameraMoveTouch->Active());
-    EXPECT_FALSE(settings.rateUsButton->Active()) << "rating would leave for the map with the pause popup open";
+    EXPECT_TRUE(Named("Rate button").Active()) << "as in the menu";
     BackButton::Press();
     EXPECT_TRUE(settings.MyPauseCanvas->Active());
     EXPECT_TRUE(settings.m_CameraMoveTouch->Active());
@@ -193,7 +193,6 @@ TEST_F(ShellTest, SettingsRestartTimeInTheMenuUnlessRatingStoppedIt) {
     SettingsManager& settings = Named<SettingsManager>("Settings");
     for (const bool rated : {true, false}) {
         settings.object().SetActive(true);
-        EXPECT_TRUE(settings.rateUsButton->Active());
         Time::SetScale(0);
         if (rated) settings.RateUsClicked();
         settings.CloseButtonClicked();

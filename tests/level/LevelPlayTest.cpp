@@ -1,12 +1,16 @@
+#include <functional>
 #include <map>
 
 #include "core/BackButton.h"
 #include "core/BlockCurrency.h"
 #include "core/SceneManagement.h"
 #include "core/StoredKeys.h"
+#include "core/UILoading.h"
+#include "core/UIManager.h"
 #include "enemies/Stats.h"
 #include "enemies/guns/EnemyWeapon.h"
 #include "engine/animation/Animation.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
@@ -43,6 +47,16 @@ struct OlderOfferScreen : Behaviour {
 };
 REFLECT(OlderOfferScreen);
 
+/// Does what it is given in its next frame's step, after the player's, as a routine or a contact would.
+struct LaterInTheFrame : Behaviour {
+    std::function<void()> action;
+
+    void OnFrame() override {
+        if (action) std::exchange(action, {})();
+    }
+};
+REFLECT(LaterInTheFrame);
+
 class LevelPlayTest : public InputTest {
 protected:
     void OpenLevel(std::string_view name, const std::string& objects) {
@@ -56,6 +70,17 @@ Ground: {base: blocks/grass, position: [0, -2, 0], scale: [40, 4, 40]}
     }
 
     static constexpr char kOneEnemy[] = "Enemies: {EnemyManager: {}, children: {Foe: {}}}";
+    static constexpr char kLater[] = "\nLater: {LaterInTheFrame: {}}";
+
+    static Object& PausePopup() { return *UIManager::Instance()->pausePanel; }
+    /// Presses the pause key, and has `action` done later in the frame in which the key goes down.
+    void PauseAnd(std::function<void()> action) {
+        Named<LaterInTheFrame>("Later").action = std::move(action);
+        Hold(Key::P);
+        Frames(1);
+        Release(Key::P);
+        Frames(1);
+    }
 };
 
 TEST_F(LevelPlayTest, ScoresFollowTheFormulasAndOnlyOnce) {
@@ -150,6 +175,86 @@ TEST_F(LevelPlayTest, TheResultScreenLeadsToTheMapByTheBackKeyAndAfterTheLastLev
     FindFirst<ResultScreenController>()->NextLevel();
     ASSERT_TRUE(reachesMap());
     EXPECT_EQ(Preferences::GetInt(StoredKey::kGameFinished), 1);
+}
+
+TEST_F(LevelPlayTest, APauseAskedForInTheFrameThatAnotherPopupOpensIsRefused) {
+    WriteContent("scenes/LevelSelect.yaml", "objects: {Map: {}}");
+    OpenLevel("Level17", kLater);
+    PauseAnd([] { FindFirst<EnemyCounter>()->StartResultScreen(); });
+    const Handle<ResultScreenController> screen = FindFirst<ResultScreenController>();
+    EXPECT_FALSE(PausePopup().Active());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(BackButton::TopPopup(), Handle<IPopup>(screen));
+    Press(Key::P);
+    EXPECT_FALSE(PausePopup().Active()) << "the result screen is on top";
+    BackButton::Press();
+    ASSERT_TRUE(Until([] { return SceneManagement::Name() == "LevelSelect"; }));
+    EXPECT_FALSE(PausePopup().Active());
+
+    OpenLevel("Level1", std::string(kOneEnemy) + kLater);
+    PauseAnd([] { FindFirst<FPSPlayer>()->ApplyDamage(500); });
+    const Handle<UISaveMe> revive = FindFirst<UISaveMe>();
+    ASSERT_TRUE(revive);
+    EXPECT_FALSE(PausePopup().Active());
+    EXPECT_EQ(BackButton::TopPopup(), Handle<IPopup>(revive));
+    Seconds(1.1f);
+    Tap("Continue");
+    ASSERT_TRUE(Until([&] { return !revive->object().Active(); }, 10));
+    Frames(2);
+    EXPECT_FALSE(PausePopup().Active());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Input::MouseCaptured());
+
+    // Alone in its frame, the pause opens as ever.
+    Press(Key::P);
+    EXPECT_TRUE(PausePopup().Active());
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(LevelPlayTest, APopupOverTheLevelHoldsTheKeysAndFreesTheMouse) {
+    const auto player = [] { return FindFirst<FPSPlayer>(); };
+    const auto walks = [&](float seconds) {
+        const Vec3 start = player()->transform().Position();
+        Hold(Key::W);
+        Seconds(seconds);
+        return Length(Flat(player()->transform().Position() - start)) > 0.2f;
+    };
+
+    OpenLevel("Level17", "");
+    ASSERT_TRUE(walks(0.5f));
+    Release(Key::W);
+    FindFirst<EnemyCounter>()->StartResultScreen();
+    Frames(2);
+    EXPECT_FALSE(walks(1));
+    Release(Key::W);
+    Press(Key::T);
+    Seconds(0.5f);
+    EXPECT_FALSE(player()->bulletTimeActive);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Input::MouseCaptured());
+
+    OpenLevel("Level2", "");
+    Press(Key::P);
+    Press(Key::T);
+    Hold(Key::W);
+    Press(Key::P);
+    EXPECT_FALSE(walks(0.5f)) << "W went down under the pause popup";
+    Release(Key::W);
+    Frames(1);
+    EXPECT_TRUE(walks(0.5f));
+    Release(Key::W);
+    EXPECT_FALSE(player()->bulletTimeActive);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Input::MouseCaptured());
+
+    UIManager::LoadScene("Level2");
+    Frames(2);
+    EXPECT_FALSE(Input::MouseCaptured()) << "under the loading popup";
+    EXPECT_FALSE(walks(0.2f));
+    Release(Key::W);
+    ASSERT_TRUE(Until([] { return !UIManager::Instance()->loader->object().Active(); }));
+    Frames(2);
+    EXPECT_TRUE(Input::MouseCaptured());
 }
 
 TEST_F(LevelPlayTest, TheBalanceReachesPickupsEnemiesAndThePlayerBeforeTheyStart) {

@@ -86,5 +86,21 @@ Comic:
     EXPECT_EQ(SceneManagement::Name(), "Strip");
 }
 
+TEST_F(FrontDoorTest, AShellWithoutItsLoadingPopupStillReachesTheFirstLevelAndSaysWhy) {
+    const auto reachesTheFirstLevel = [this](std::string_view scene, auto leave) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        DestroyNow(UIManager::Instance()->loader->object());
+        leave();
+        EXPECT_TRUE(Until([] { return SceneManagement::Name() == "Level1"; }));
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], testing::HasSubstr("No loading popup"));
+        Quit();
+    };
+    reachesTheFirstLevel("Menu", [] { FindFirst<UIMenu>()->PlayButton(); });
+    reachesTheFirstLevel("Cinematic", [] { FindFirst<ComicController>()->EndComic(); });
+}
+
 }  // namespace
 }  // namespace quarry
