@@ -91,6 +91,8 @@ public:
 
     /// The one way in for harm. A hit that reaches the remaining health opens the revive popup.
     void ApplyDamage(int damage);
+    /// False once the level has ended or is being left: then neither a hit nor a fall costs a life.
+    bool LifeAtStake() const;
     /// A negative amount hurts.
     void HealPlayer(float healAmt);
     void GiveReward() { HealPlayer(100); }

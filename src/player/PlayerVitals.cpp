@@ -1,6 +1,7 @@
 #include "core/UIInformationManager.h"
 #include "core/UIManager.h"
 #include "engine/base/Text.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "level/PointSystemManager.h"
 #include "level/PowerUp.h"
@@ -38,7 +39,7 @@ void FPSPlayer::StartVitals() {
 }
 
 void FPSPlayer::ApplyDamage(int damage) {
-    if (invencibilityActive || PointSystemManager::LevelHasEnded()) return;
+    if (invencibilityActive || !LifeAtStake()) return;
     if (managerUI_ && hitPoints <= static_cast<float>(damage)) managerUI_->OpenRevivePopup();
     if (!Alive()) return;
 
@@ -55,6 +56,10 @@ void FPSPlayer::ApplyDamage(int damage) {
     CryOut(damage);
     KickCamera(damage);
     if (isArmored && armorPoints < 0) BreakSuit();
+}
+
+bool FPSPlayer::LifeAtStake() const {
+    return !restarting && !PointSystemManager::LevelHasEnded() && !Scenes::Leaving();
 }
 
 void FPSPlayer::HealPlayer(float healAmt) {
