@@ -40,9 +40,16 @@ void FPSPlayer::StartVitals() {
 
 void FPSPlayer::ApplyDamage(int damage) {
     if (invencibilityActive || !LifeAtStake()) return;
-    if (managerUI_ && hitPoints <= static_cast<float>(damage)) managerUI_->OpenRevivePopup();
-    if (!Alive()) return;
+    if (Alive()) TakeDamage(damage);
+    // Only a hit that leaves the player dead, once the suit and the armour power-up have had their share.
+    if (!Alive() && managerUI_) managerUI_->OpenRevivePopup();
+}
 
+bool FPSPlayer::LifeAtStake() const {
+    return !restarting && !PointSystemManager::LevelHasEnded() && !Scenes::Leaving();
+}
+
+void FPSPlayer::TakeDamage(int damage) {
     const float taken = static_cast<float>(damage) * PowerUp::DamageTakenFactor();
     if (isArmored) {
         armorPoints -= taken;
@@ -56,10 +63,6 @@ void FPSPlayer::ApplyDamage(int damage) {
     CryOut(damage);
     KickCamera(damage);
     if (isArmored && armorPoints < 0) BreakSuit();
-}
-
-bool FPSPlayer::LifeAtStake() const {
-    return !restarting && !PointSystemManager::LevelHasEnded() && !Scenes::Leaving();
 }
 
 void FPSPlayer::HealPlayer(float healAmt) {
