@@ -22,13 +22,18 @@ constexpr float kGoldPerPoint = 0.01f;
 REFLECT(PointSystemManager, CONFIGURED(PointsForEnemyBlock, PointsForLevel, resultScreen),
         STATE(EnemyBlocksCollected, CollectingEnemyBlocks, LevelFinishBonus, TimeCompletionBonus, DifficultyBonus,
               TotalPoints, Gold, highScore, overallScore, isHighScore, currentLevel, dificultyLevel, levelcomplete,
-              levelEndTriggered),
-        OPERATIONS(StartSystem, SetEnemyBlockPoints, SetTimeBonusPoints, GetHighScore, GetOverallScore, SetHighScore,
-                   SetOverallScore, LevelIsComplete, LoadUIScoreCanvas));
+              levelWon, levelEndTriggered),
+        OPERATIONS(StartSystem, SetEnemyBlockPoints, SetTimeBonusPoints, WorkOutScore, GetHighScore, GetOverallScore,
+                   SetHighScore, SetOverallScore, LevelIsComplete, LoadUIScoreCanvas));
 
 bool PointSystemManager::LevelHasEnded() {
     const auto score = Locator::Get<PointSystemManager>();
     return score && score->levelEndTriggered;
+}
+
+bool PointSystemManager::LevelIsWon() {
+    const auto score = Locator::Get<PointSystemManager>();
+    return score && (score->levelWon || score->levelEndTriggered);
 }
 
 int PointSystemManager::GetHighScore() {
@@ -85,14 +90,18 @@ void PointSystemManager::SetEnemyBlockPoints() {
 }
 
 void PointSystemManager::SetTimeBonusPoints() {
-    if (!std::exchange(doItOnce_, false)) return;
+    if (WorkOutScore()) OpenResultScreen();
+}
+
+bool PointSystemManager::WorkOutScore() {
+    if (!std::exchange(doItOnce_, false)) return false;
     GetCurrentLevel();
 
     const auto secondsLeft = static_cast<float>(player_->CountingDownMinutes() * 60 + player_->CountingDownSeconds());
     TimeCompletionBonus = RoundToInt(secondsLeft / 100 * static_cast<float>(CollectingEnemyBlocks + LevelFinishBonus));
     SetDifficultyBonus();
     SetTotalPoints();
-    OpenResultScreen();
+    return true;
 }
 
 void PointSystemManager::SetDifficultyBonus() {

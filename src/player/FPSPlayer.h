@@ -91,7 +91,7 @@ public:
 
     /// The one way in for harm. A hit that leaves the player dead opens the revive popup.
     void ApplyDamage(int damage);
-    /// False once the level has ended or is being left: then neither a hit nor a fall costs a life.
+    /// False once the level is won or is being left: then neither a hit nor a fall costs a life.
     bool LifeAtStake() const;
     /// A negative amount hurts.
     void HealPlayer(float healAmt);

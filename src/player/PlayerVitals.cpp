@@ -46,7 +46,7 @@ void FPSPlayer::ApplyDamage(int damage) {
 }
 
 bool FPSPlayer::LifeAtStake() const {
-    return !restarting && !PointSystemManager::LevelHasEnded() && !Scenes::Leaving();
+    return !restarting && !PointSystemManager::LevelIsWon() && !Scenes::Leaving();
 }
 
 void FPSPlayer::TakeDamage(int damage) {
