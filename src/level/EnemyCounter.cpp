@@ -91,6 +91,7 @@ void EnemyCounter::Count() {
 }
 
 void EnemyCounter::EndLevel() {
+    if (const auto score = Locator::Get<PointSystemManager>()) score->levelWon = true;
     player_->StopClock();
     Start(OpenResultScreenSoon());
     DynamicDifficultyManager::Instance()->IncrementDifficulty();

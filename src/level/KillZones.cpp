@@ -1,11 +1,11 @@
 #include "level/KillZones.h"
 
 #include "core/Layers.h"
+#include "core/Locator.h"
 #include "core/UIManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
-#include "level/PointSystemManager.h"
 #include "level/SaveLifeScript.h"
 #include "level/UISaveMe.h"
 #include "player/FPSPlayer.h"
@@ -13,10 +13,11 @@
 namespace quarry {
 namespace {
 
-/// Returns whether it did: only to the player, and not under the result screen.
+/// Returns whether it did: only to the player, and only while the level can still cost a life.
 bool OfferReviveAfterFall(const Collider& fallen) {
     const auto ui = UIManager::Instance();
-    if (fallen.object().Tag() != Tag::Player || !ui || PointSystemManager::LevelHasEnded()) return false;
+    const auto player = Locator::Get<FPSPlayer>();
+    if (fallen.object().Tag() != Tag::Player || !ui || (player && !player->LifeAtStake())) return false;
     ui->m_SaveLifeButton->FallingDown();
     ui->saveMe->object().SetActive(true);
     return true;

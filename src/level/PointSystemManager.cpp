@@ -31,13 +31,18 @@ int Points(std::initializer_list<int> parts) {
 REFLECT(PointSystemManager, CONFIGURED(PointsForEnemyBlock, PointsForLevel, resultScreen),
         STATE(EnemyBlocksCollected, CollectingEnemyBlocks, LevelFinishBonus, TimeCompletionBonus, DifficultyBonus,
               TotalPoints, Gold, highScore, overallScore, isHighScore, currentLevel, dificultyLevel, levelcomplete,
-              levelEndTriggered),
-        OPERATIONS(StartSystem, SetEnemyBlockPoints, SetTimeBonusPoints, GetHighScore, GetOverallScore, SetHighScore,
-                   SetOverallScore, LevelIsComplete, LoadUIScoreCanvas));
+              levelWon, levelEndTriggered),
+        OPERATIONS(StartSystem, SetEnemyBlockPoints, SetTimeBonusPoints, WorkOutScore, GetHighScore, GetOverallScore,
+                   SetHighScore, SetOverallScore, LevelIsComplete, LoadUIScoreCanvas));
 
 bool PointSystemManager::LevelHasEnded() {
     const auto score = Locator::Get<PointSystemManager>();
     return score && score->levelEndTriggered;
+}
+
+bool PointSystemManager::LevelIsWon() {
+    const auto score = Locator::Get<PointSystemManager>();
+    return score && (score->levelWon || score->levelEndTriggered);
 }
 
 int PointSystemManager::GetHighScore() {
@@ -94,7 +99,11 @@ void PointSystemManager::SetEnemyBlockPoints() {
 }
 
 void PointSystemManager::SetTimeBonusPoints() {
-    if (!std::exchange(doItOnce_, false)) return;
+    if (WorkOutScore()) OpenResultScreen();
+}
+
+bool PointSystemManager::WorkOutScore() {
+    if (!std::exchange(doItOnce_, false)) return false;
     GetCurrentLevel();
 
     const auto secondsLeft = static_cast<float>(player_->CountingDownMinutes() * 60 + player_->CountingDownSeconds());
@@ -102,7 +111,7 @@ void PointSystemManager::SetTimeBonusPoints() {
         RoundToInt(secondsLeft / 100 * static_cast<float>(Points({CollectingEnemyBlocks, LevelFinishBonus})));
     SetDifficultyBonus();
     SetTotalPoints();
-    OpenResultScreen();
+    return true;
 }
 
 void PointSystemManager::SetDifficultyBonus() {

@@ -37,11 +37,15 @@ public:
 
     /// True until the result screen has opened.
     bool levelcomplete = true;
+    /// The last enemy has died.
+    bool levelWon = false;
     /// The wait after the last enemy's death is over.
     bool levelEndTriggered = false;
 
     /// For the active level; false where there is no score.
     static bool LevelHasEnded();
+    /// From the last kill on, or wherever the results were asked for sooner.
+    static bool LevelIsWon();
 
     static int GetHighScore();
     static int GetOverallScore();
@@ -52,8 +56,10 @@ public:
     void StartSystem();
     /// Counts one collected cube.
     void SetEnemyBlockPoints();
-    /// Works out the bonuses, the total and the gold. Only the first call does anything.
+    /// Works out the bonuses, the total and the gold, and opens `resultScreen`. Only the first call does anything.
     void SetTimeBonusPoints();
+    /// The same without opening anything; true when this call did the work.
+    bool WorkOutScore();
     void LevelIsComplete() { levelcomplete = true; }
 
 private:

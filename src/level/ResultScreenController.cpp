@@ -49,8 +49,8 @@ REFLECT(ResultScreenController,
         OPERATIONS(Open, UpdateLeaderboard, StartCounters, StartCollectingEnemyBlocksAnimation,
                    StartLevelFinishBonusAnimation, StartTimeCompletionBonusAnimation, StartDifficultyBonusAnimation,
                    StartFinalScoreAnimation, StartHighScoreAnimation, AddGoldCubes, SetOverAllScore, CancelAnimation,
-                   SetLeaderboardValues, ShowLeaderboard, PauseGame, GoHome, Retry, GPSChecker, NextLevel,
-                   RemovePopup));
+                   SetLeaderboardValues, ShowLeaderboard, PauseGame, GoHome, Retry, GPSChecker, NextLevel, RemovePopup,
+                   Settle));
 
 void ResultScreenController::Open() {
     if (!parentCanvas || object().Active()) return;
@@ -76,12 +76,25 @@ void ResultScreenController::OnDisable() {
 }
 
 void ResultScreenController::SetUIScores() {
-    UIPointSystem->GetScores();
-    if (Locator::Contains<PointSystemManager>()) {
-        unpaidGold_ = UIPointSystem->gold;
-        unpaidScore_ = FinalScore();
-    }
+    TakeScores();
     CallLater(kLabelDelay, [this] { SetScores(); });
+}
+
+void ResultScreenController::TakeScores() {
+    UIPointSystem->GetScores();
+    if (!Locator::Contains<PointSystemManager>()) return;
+    scoreTaken_ = reportDue_ = true;
+    unpaidGold_ = UIPointSystem->gold;
+    unpaidScore_ = FinalScore();
+}
+
+void ResultScreenController::Settle() {
+    const auto score = Locator::Get<PointSystemManager>();
+    if (!scoreTaken_ && score && score->levelWon) {
+        score->WorkOutScore();
+        TakeScores();
+    }
+    PayAll();
 }
 
 void ResultScreenController::SetScores() {
@@ -101,6 +114,7 @@ void ResultScreenController::SetScores() {
 }
 
 void ResultScreenController::UpdateLeaderboard() {
+    reportDue_ = false;
     if (!leaderboard) return;
     const std::string board = OnlineSettings::Instance().BoardOfLevel(UIPointSystem->level);
     leaderboard->leaderboardID = board;
@@ -249,6 +263,7 @@ void ResultScreenController::PayOverallScore() {
 void ResultScreenController::PayAll() {
     PayGold();
     PayOverallScore();
+    if (reportDue_) UpdateLeaderboard();
 }
 
 void ResultScreenController::GoHome() {

@@ -16,7 +16,7 @@ class Picture;
 class Text;
 
 /// Counts a won level's score up part by part, pays it, and leads on. Its animators set the pace, on game time.
-/// The gold and the overall score are paid exactly once, however early the player leaves.
+/// The gold, the overall score and the leaderboard report are paid exactly once, however early the player leaves.
 class ResultScreenController : public Behaviour, public IPopup {
 public:
     Handle<UIPoitSystemController> UIPointSystem;
@@ -54,6 +54,8 @@ public:
     /// Does nothing while it is open.
     void Open();
     void UpdateLeaderboard();
+    /// Pays what is still owed, and the whole of a won level that is left before this screen opens.
+    void Settle();
 
     void StartCounters();
     void StartCollectingEnemyBlocksAnimation() { CountPart(UIPoitSystemController::kCubePoints); }
@@ -86,6 +88,8 @@ private:
     void OnQuit() override { PayAll(); }
 
     void SetUIScores();
+    /// Copies the score, and owes what it pays.
+    void TakeScores();
     void SetScores();
     int FinalScore() const { return UIPointSystem->Scores[UIPoitSystemController::kFinalScore]; }
 
@@ -111,6 +115,9 @@ private:
     std::array<std::optional<int>, kCounters> targetScore_;
     /// Kept here, since the score may be destroyed first when the level is left.
     std::optional<int> unpaidGold_, unpaidScore_;
+    bool reportDue_ = false;
+    /// This level's score has been copied, so it is owed or paid.
+    bool scoreTaken_ = false;
 };
 
 }  // namespace quarry

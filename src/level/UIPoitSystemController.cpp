@@ -31,6 +31,10 @@ void UIPoitSystemController::GetScores() {
     highscoreFlag = from.isHighScore;
 }
 
+void UIPoitSystemController::Settle() {
+    if (resultScreen) resultScreen->Settle();
+}
+
 void LoadLevelAdditive::OnStart() {
     PointSystemManager::LoadUIScoreCanvas();
 }

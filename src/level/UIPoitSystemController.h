@@ -31,6 +31,10 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { GetScores(); }
+    /// The screen may never have been shown, but a won level is paid however it is left.
+    void OnQuit() override { Settle(); }
+    void OnDestroy() override { Settle(); }
+    void Settle();
 };
 
 /// Adds the result screen's scene to the level.

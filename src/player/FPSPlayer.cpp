@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "level/PowerUp.h"
 #include "level/TimeManager.h"
+#include "level/UISaveMe.h"
 #include "player/CameraKick.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
@@ -159,6 +160,8 @@ void FPSPlayer::Die() {
 }
 
 void FPSPlayer::OnDestroy() {
+    // The shell keeps the revive popup, but it asks about this player's life, which ends here.
+    if (managerUI_ && managerUI_->saveMe) managerUI_->saveMe->object().SetActive(false);
     Time::SetScale(1);  // or bullet time would go on in the menus
 }
 

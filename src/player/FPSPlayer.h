@@ -90,8 +90,10 @@ public:
 
     bool Alive() const { return hitPoints >= 1; }
 
-    /// The one way in for harm. A hit that reaches the remaining health opens the revive popup.
+    /// The one way in for harm. A hit that leaves the player dead opens the revive popup.
     void ApplyDamage(int damage);
+    /// False once the level is won or is being left: then neither a hit nor a fall costs a life.
+    bool LifeAtStake() const;
     /// A negative amount hurts.
     void HealPlayer(float healAmt);
     void GiveReward() { HealPlayer(100); }
@@ -152,6 +154,7 @@ private:
     void OnImmediateDraw() override;
 
     void StartVitals();
+    void TakeDamage(int damage);
     void BreakSuit();
     void ShowSuit(bool worn);
     void ShowHealth();

@@ -1,6 +1,7 @@
 #include "core/UIInformationManager.h"
 #include "core/UIManager.h"
 #include "engine/base/Text.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "level/PointSystemManager.h"
 #include "level/PowerUp.h"
@@ -38,10 +39,17 @@ void FPSPlayer::StartVitals() {
 }
 
 void FPSPlayer::ApplyDamage(int damage) {
-    if (invencibilityActive || PointSystemManager::LevelHasEnded()) return;
-    if (managerUI_ && hitPoints <= static_cast<float>(damage)) managerUI_->OpenRevivePopup();
-    if (!Alive()) return;
+    if (invencibilityActive || !LifeAtStake()) return;
+    if (Alive()) TakeDamage(damage);
+    // Only a hit that leaves the player dead, once the suit and the armour power-up have had their share.
+    if (!Alive() && managerUI_) managerUI_->OpenRevivePopup();
+}
 
+bool FPSPlayer::LifeAtStake() const {
+    return !restarting && !PointSystemManager::LevelIsWon() && !Scenes::Leaving();
+}
+
+void FPSPlayer::TakeDamage(int damage) {
     const float taken = static_cast<float>(damage) * PowerUp::DamageTakenFactor();
     if (isArmored) {
         armorPoints -= taken;

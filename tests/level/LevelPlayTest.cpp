@@ -138,6 +138,32 @@ TEST_F(LevelPlayTest, GivingUpWithoutPowerUpsLeadsToTheMapAndForgetsTheFall) {
     EXPECT_FALSE(answers->m_FellDown);
 }
 
+TEST_F(LevelPlayTest, TheRevivePopupClosesWithItsLevelAndAHitAfterLeavingOpensNothing) {
+    WriteContent("scenes/LevelSelect.yaml", "objects: {Map: {}}");
+    const auto popupShown = [] { return UIManager::Instance()->saveMe->object().Active(); };
+
+    OpenLevel("Level1", kOneEnemy);
+    FindFirst<FPSPlayer>()->ApplyDamage(500);
+    ASSERT_TRUE(popupShown());
+    SceneManagement::Load("LevelSelect");
+    Frames(1);
+    EXPECT_FALSE(popupShown());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    OpenLevel("Level1", kOneEnemy);
+    Hold(Key::Back);
+    Frames(1);
+    Release(Key::Back);
+    // Delayed calls come after the back key in a frame, as does a shot that a routine fires.
+    FPSPlayer& player = *FindFirst<FPSPlayer>();
+    player.CallLater(0, [&player] { player.ApplyDamage(500); });
+    Frames(1);
+    EXPECT_EQ(SceneManagement::Name(), "LevelSelect");
+    EXPECT_FALSE(popupShown());
+    EXPECT_EQ(Preferences::GetInt(StoredKey::kDeaths), 1);
+    Seconds(17);
+}
+
 TEST_F(LevelPlayTest, ThePopupWithoutACountdownRevivesToo) {
     OpenLevel("Level1", std::string(kOneEnemy) + R"(
 Offer:

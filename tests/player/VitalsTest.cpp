@@ -1,9 +1,11 @@
 #include "core/Layers.h"
 #include "core/UIInformationManager.h"
+#include "core/UIManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "level/PowerUp.h"
+#include "level/UISaveMe.h"
 #include "player/Footsteps.h"
 #include "player/PlayerTest.h"
 #include "player/WarningColor.h"
@@ -135,6 +137,35 @@ TEST_F(VitalsTest, TheSuitTakesTheDamageAndGivesEverythingBackWhenItBreaks) {
     EXPECT_EQ(feet.dirtStepVol, 0.5f);
     HoldFor(Key::W, 1.2f);
     EXPECT_EQ(Heard("steps/heavy1") + Heard("steps/heavy2"), 0);
+}
+
+TEST_F(VitalsTest, OnlyAHitThatLeavesThePlayerDeadOpensTheRevivePopup) {
+    const struct {
+        bool suit, armourPowerUp;
+        float health;
+        int hit;
+        float left;
+        bool revive;
+    } cases[] = {
+        {false, true, 100, 120, 19.6f, false},  // the power-up takes a third
+        {true, false, 10, 20, 10, false},       // the suit takes it all
+        {true, false, 10, 150, 10, false},      // and breaks, with the health it was put on with
+        {false, false, 30, 30, 0, true},        // just what is left
+        {false, false, 19.6f, 19, 0.6f, true},  // too little to stand on
+        {false, true, 100, 150, -0.5f, true},   // more than the power-up can save
+    };
+    for (const auto& [suit, armourPowerUp, health, hit, left, revive] : cases) {
+        Begin();
+        *PowerUp::armor = armourPowerUp;
+        Player().hitPoints = health;
+        if (suit) {
+            ASSERT_TRUE(Use("supplies/suit"));
+        }
+        Player().ApplyDamage(hit);
+        EXPECT_NEAR(Player().hitPoints, left, 1e-3f) << hit;
+        EXPECT_EQ(UIManager::Instance()->saveMe->object().Active(), revive) << hit;
+        EXPECT_EQ(Time::Scale(), revive ? 0 : 1) << hit;
+    }
 }
 
 TEST_F(VitalsTest, PacksAreTakenByTouchAndRefusedAtFullHealth) {

@@ -58,6 +58,11 @@ void SceneLoader::OpenRequested() {
     std::erase_if(pending_, [](const LoadPtr& load) { return load->progress.done; });
 }
 
+bool SceneLoader::Replacing() const {
+    return std::ranges::any_of(
+        pending_, [](const LoadPtr& load) { return load->mode == LoadMode::Single && !load->progress.done; });
+}
+
 void SceneLoader::After(const LoadPtr& load, std::function<void()> work, Phase next) {
     const auto attempt = [load](const auto& action) {
         try {

@@ -20,6 +20,8 @@ public:
     SceneLoad Request(std::string_view name, LoadMode mode, Pace pace, std::optional<std::string> yaml = {});
     /// At the end of a frame: opens what is ready.
     void OpenRequested();
+    /// A scene has been asked to replace the open ones, and has neither opened nor failed yet.
+    bool Replacing() const;
 
     const std::vector<std::string>& BuildList() const { return buildList_; }
 

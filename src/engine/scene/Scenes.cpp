@@ -19,6 +19,10 @@ SceneLoad LoadTextInBackground(std::string_view name, std::string yaml, LoadMode
     return Run::Get<SceneLoader>().Request(name, mode, SceneLoader::Pace::Background, std::move(yaml));
 }
 
+bool Leaving() {
+    return Run::Get<SceneLoader>().Replacing();
+}
+
 const std::string& ActiveName() {
     return Run::Get<World>().ActiveScene().name;
 }

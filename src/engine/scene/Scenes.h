@@ -34,6 +34,9 @@ SceneLoad LoadInBackground(std::string_view name, LoadMode mode = LoadMode::Sing
 /// The same for a scene that is not part of the content folder, given as YAML. Once opened, it joins the build list.
 SceneLoad LoadTextInBackground(std::string_view name, std::string yaml, LoadMode mode = LoadMode::Single);
 
+/// A scene has been asked to replace the open ones, at once or in the background, and is on its way.
+bool Leaving();
+
 /// The scene that was last opened in single mode.
 const std::string& ActiveName();
 bool IsOpen(std::string_view name);
