@@ -159,10 +159,21 @@ TEST_F(ExtraLevelsThreadedTest, ABadCatalogueEndsInTheErrorPopupWithNothingStore
 }
 
 TEST_F(ExtraLevelsThreadedTest, ALevelThatIsNotOfferedEndsInTheErrorPopup) {
-    server.Serve("/catalogue.yaml", "frontier:\n" + Entry(71, "Level71.yaml", SceneWith("Other")));
-    server.Serve("/Level71.yaml", SceneWith("Other"));
-    EXPECT_FALSE(PlayLevel7());
-    ExpectErrorPopup();
+    const std::string level = SceneWith("Other");
+    std::vector<std::string> catalogues{Entry(71, "Level71.yaml", level)};
+    // Level 7 under the name of another scene, whose number, records and rules it would take.
+    for (const std::string scene : {"Level1", "Level99", "LevelSelect1", "Menu"}) {
+        server.Serve(fmt::format("/{}.yaml", scene), level);
+        catalogues.push_back(Entry(7, scene + ".yaml", level));
+    }
+    server.Serve("/Level71.yaml", level);
+    for (const std::string& entries : catalogues) {
+        SCOPED_TRACE(entries);
+        server.Serve("/catalogue.yaml", "frontier:\n" + entries);
+        EXPECT_FALSE(PlayLevel7());
+        EXPECT_FALSE(FindByName("Other"));
+        ExpectErrorPopup();
+    }
 }
 
 TEST_F(ExtraLevelsThreadedTest, ADamagedCacheIsFetchedAgain) {
