@@ -142,10 +142,23 @@ TEST_F(ExtraLevelsThreadedTest, ABadUpdateEndsInTheErrorPopupAndLeavesTheCacheAl
 
 TEST_F(ExtraLevelsThreadedTest, ABadCatalogueEndsInTheErrorPopupWithNothingStored) {
     const std::string level = SceneWith("Hostile");
+    std::vector<std::string> catalogues{Entry(7, "../../../Level7.yaml", level), Entry(7, "/Level7.yaml", level),
+                                        Entry(7, "Level7.yaml?x", level), "  - ["};
+    // A bundle of more scenes, or more bytes, than any of ours.
+    std::string crowded;
+    for (int copy = 0; copy < 65; ++copy) crowded += Entry(7, "Level7.yaml", level);
+    catalogues.push_back(crowded);
+    std::string heavy = Entry(7, "Level7.yaml", level);
+    const std::string largest(8 << 20, '#');
+    for (int file = 1; file <= 4; ++file) {
+        server.Serve(fmt::format("/Large{}.yaml", file), largest);
+        heavy += Entry(70 + file, fmt::format("Large{}.yaml", file), largest);
+    }
+    catalogues.push_back(heavy);
+
     server.Serve("/Level7.yaml", level);
-    for (const std::string& entries : {Entry(7, "../../../Level7.yaml", level), Entry(7, "/Level7.yaml", level),
-                                       Entry(7, "Level7.yaml?x", level), std::string("  - [")}) {
-        SCOPED_TRACE(entries);
+    for (const std::string& entries : catalogues) {
+        SCOPED_TRACE(entries.substr(0, 200));
         server.Serve("/catalogue.yaml", "frontier:\n" + entries);
         EXPECT_FALSE(PlayLevel7());
         ExpectErrorPopup();
