@@ -27,12 +27,12 @@ std::string Entry(int level, std::string_view file, std::string_view bytes) {
 
 class ExtraLevelsThreadedTest : public InputTest {
 protected:
-    /// Offers level 7 with one object of that name, and level 71, whose key begins like it.
-    void Publish(std::string_view object) {
+    /// Offers level 7 with one object of that name, and level 71, whose key begins like it, under two keys.
+    void Publish(std::string_view object, const std::string& more = "") {
         const std::string level = SceneWith(object);
         const std::string other = SceneWith(fmt::format("Not {}", object));
         server.Serve("/catalogue.yaml", "frontier:\n" + Entry(71, "Level71.yaml", other) +
-                                            Entry(7, "Level7.yaml", level) + Entry(72, "Level71.yaml", other));
+                                            Entry(7, "Level7.yaml", level) + Entry(72, "Level71.yaml", other) + more);
         server.Serve("/Level7.yaml", level);
         server.Serve("/Level71.yaml", other);
     }
@@ -85,6 +85,7 @@ TEST_F(ExtraLevelsThreadedTest, ALevelIsFetchedOnceCanBeRetriedAndPlaysOffline) 
     Publish("First");
     ASSERT_TRUE(PlayLevel7());
     EXPECT_TRUE(FindByName("First"));
+    EXPECT_EQ(TimesAsked("/Level71.yaml"), 1) << "a file named twice is fetched once";
     EXPECT_GE(Logged("Operation Exception:::: "), 1) << "a line for each look at the load, the first at once";
 
     const auto firstVisit = FindByName("First");
@@ -125,6 +126,12 @@ TEST_F(ExtraLevelsThreadedTest, ABadUpdateEndsInTheErrorPopupAndLeavesTheCacheAl
         {"cut", [&] { server.CutOff("/Level7.yaml", SceneWith("Second")); }},
         {"checksum", [&] { server.Serve("/Level7.yaml", SceneWith("Forged")); }},
         {"404", [&] { server.Serve("/Level7.yaml", "", 404); }},
+        {"unwritable",
+         [&] {
+             const std::string name = std::string(300, 'a') + ".yaml";
+             server.Serve("/" + name, SceneWith("Long"));
+             Publish("Second", Entry(73, name, SceneWith("Long")));
+         }},
     };
     for (const auto& [name, spoil] : faults) {
         SCOPED_TRACE(name);
@@ -189,12 +196,16 @@ TEST_F(ExtraLevelsThreadedTest, ALevelThatIsNotOfferedEndsInTheErrorPopup) {
     }
 }
 
-TEST_F(ExtraLevelsThreadedTest, ADamagedCacheIsFetchedAgain) {
+TEST_F(ExtraLevelsThreadedTest, ADamagedCacheIsFetchedAgainAndAnUpdateCutShortIsCleared) {
     Publish("First");
     ASSERT_TRUE(PlayLevel7());
     for (const auto& [path, bytes] : Cache()) ASSERT_TRUE(ReplaceFile(path, SceneWith("Wrong")));
+    const std::string cutShort = options.dataFolder + "/delivered/.staging/frontier-1/files/Level7.yaml";
+    ASSERT_TRUE(ReplaceFile(cutShort, SceneWith("Wrong")));
+
     EXPECT_TRUE(PlayLevel7());
     EXPECT_TRUE(FindByName("First"));
+    EXPECT_FALSE(std::filesystem::exists(cutShort));
 }
 
 TEST_F(ExtraLevelsThreadedTest, NothingIsFetchedBeforeLevelFourAndEverySetUpThenListsTheLevels) {

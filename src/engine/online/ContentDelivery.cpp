@@ -1,7 +1,8 @@
 #include "engine/online/ContentDelivery.h"
 
-#include <map>
+#include <set>
 
+#include "engine/base/RunStatic.h"
 #include "engine/online/Web.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scenes.h"
@@ -10,18 +11,22 @@
 namespace quarry {
 namespace {
 
-/// Each label keeps the catalogue that its cached files came with.
-std::string CachedCatalogue(std::string_view label) {
-    return fmt::format("delivered/{}/catalogue.yaml", label);
+std::string CachedFolder(std::string_view label) {
+    return fmt::format("delivered/{}", label);
 }
 
-std::string CachedFile(const Location& location) {
-    return fmt::format("delivered/{}/files/{}", location.label, location.file);
+/// Each label keeps the catalogue that its cached files came with.
+std::string CachedCatalogue(std::string_view label) {
+    return CachedFolder(label) + "/catalogue.yaml";
+}
+
+std::string CachedFile(std::string_view folder, const Location& location) {
+    return fmt::format("{}/files/{}", folder, location.file);
 }
 
 /// None when the file is missing, damaged or of another version.
 std::optional<std::string> ReadCached(const Location& location) {
-    std::optional<std::string> bytes = DataFiles::Read(CachedFile(location));
+    std::optional<std::string> bytes = DataFiles::Read(CachedFile(CachedFolder(location.label), location));
     return bytes && location.Matches(*bytes) ? bytes : std::nullopt;
 }
 
@@ -33,6 +38,17 @@ const std::string& Checked(const WebReply& reply, const Location& location) {
     if (!reply.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", location.file, reply.error));
     if (!location.Matches(reply.body)) throw std::runtime_error(fmt::format("{}: wrong checksum", location.file));
     return reply.body;
+}
+
+/// An update gathers its bundle here, apart from the cache, which it replaces only once the bundle is whole.
+constexpr std::string_view kStaging = "delivered/.staging";
+RunStatic<bool> stagingCleared;
+RunStatic<int> updatesStaged;
+
+std::string NewStagingFolder(std::string_view label) {
+    // What an update left behind when the game stopped during it.
+    if (!std::exchange(*stagingCleared, true)) DataFiles::Remove(kStaging);
+    return fmt::format("{}/{}-{}", kStaging, label, ++*updatesStaged);
 }
 
 }  // namespace
@@ -97,19 +113,44 @@ Routine ContentDelivery::FetchCatalogue(JobPtr job) {
 Routine ContentDelivery::FetchBundle(JobPtr job) {
     co_await FetchCatalogue(job);
 
-    std::map<std::string, std::string> fetched;
+    const std::string staging = NewStagingFolder(job->label);
+    try {
+        co_await StageBundle(job, staging);
+    } catch (...) {
+        DataFiles::Remove(staging);
+        throw;
+    }
+    DataFiles::Remove(staging);
+}
+
+Routine ContentDelivery::StageBundle(JobPtr job, std::string staging) {
+    // A file named twice is fetched once. Each that arrives goes to disk at once, so that one at most is in memory.
+    std::set<std::string> seen;
+    std::vector<const Location*> kept;
+    bool fetched = false;
     for (const Location& location : job->result) {
-        if (!ReadCached(location)) {
+        const bool first = seen.insert(location.file).second;
+        if (first && ReadCached(location)) {
+            kept.push_back(&location);
+        } else if (first) {
             const WebRequest request = Web::Get(fmt::format("{}/{}", server, location.file), {.bytes = location.size});
             co_await WaitForReply(request);
-            fetched[CachedFile(location)] = Checked(*request, location);
+            Store(CachedFile(staging, location), Checked(*request, location));
+            fetched = true;
         }
         job->percentComplete += 1.f / static_cast<float>(job->result.size() + 1);
     }
+    if (!fetched && DataFiles::Read(CachedCatalogue(job->label)) == job->catalogue) co_return;
 
-    for (const auto& [name, bytes] : fetched) Store(name, bytes);
-    const std::string catalogue = CachedCatalogue(job->label);
-    if (DataFiles::Read(catalogue) != job->catalogue) Store(catalogue, job->catalogue);
+    for (const Location* location : kept) {
+        const std::optional<std::string> bytes = ReadCached(*location);
+        if (!bytes) throw std::runtime_error(fmt::format("{} changed during the update", location->file));
+        Store(CachedFile(staging, *location), *bytes);
+    }
+    Store(fmt::format("{}/catalogue.yaml", staging), job->catalogue);
+    if (!DataFiles::ReplaceFolder(CachedFolder(job->label), staging)) {
+        throw std::runtime_error(fmt::format("{} cannot be stored", job->label));
+    }
 }
 
 Routine ContentDelivery::OpenScene(JobPtr job, Location location) {
