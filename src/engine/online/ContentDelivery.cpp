@@ -6,6 +6,7 @@
 #include "engine/online/Web.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Workers.h"
 #include "engine/storage/DataFiles.h"
 
 namespace quarry {
@@ -49,6 +50,26 @@ std::string NewStagingFolder(std::string_view label) {
     // What an update left behind when the game stopped during it.
     if (!std::exchange(*stagingCleared, true)) DataFiles::Remove(kStaging);
     return fmt::format("{}/{}-{}", kStaging, label, ++*updatesStaged);
+}
+
+/// A catalogue is parsed on a worker, since a large one would hold up the frames.
+struct CatalogueReading {
+    bool done = false;
+    std::vector<Location> locations;
+    std::string error;
+};
+
+std::shared_ptr<const CatalogueReading> ReadInBackground(std::shared_ptr<const std::string> yaml, std::string label) {
+    const auto reading = std::make_shared<CatalogueReading>();
+    const auto read = [reading, yaml, label = std::move(label)] {
+        try {
+            reading->locations = ReadCatalogue(*yaml, label);
+        } catch (const std::exception& failure) {
+            reading->error = failure.what();
+        }
+    };
+    Workers::Submit(read, [reading] { reading->done = true; });
+    return reading;
 }
 
 }  // namespace
@@ -98,16 +119,29 @@ Routine ContentDelivery::FetchCatalogue(JobPtr job) {
     const WebRequest request = Web::Get(server + "/catalogue.yaml");
     co_await WaitForReply(request);
 
-    try {
-        if (!request->Succeeded()) throw std::runtime_error("catalogue.yaml: " + request->error);
-        job->result = ReadCatalogue(request->body, job->label);
-        job->catalogue = request->body;
-    } catch (const std::runtime_error&) {
-        const std::optional<std::string> cached = DataFiles::Read(CachedCatalogue(job->label));
-        if (!cached) throw;
-        job->result = ReadCatalogue(*cached, job->label);
-        job->catalogue = *cached;
+    std::string failure = "catalogue.yaml: " + request->error;
+    if (request->Succeeded()) {
+        try {
+            co_await ReadCatalogueInBackground(job, request->body);
+            co_return;
+        } catch (const std::runtime_error& refused) {
+            failure = refused.what();
+        }
     }
+    const std::optional<std::string> cached = DataFiles::Read(CachedCatalogue(job->label));
+    if (!cached) throw std::runtime_error(failure);
+    co_await ReadCatalogueInBackground(job, *cached);
+}
+
+Routine ContentDelivery::ReadCatalogueInBackground(JobPtr job, std::string yaml) {
+    const auto text = std::make_shared<const std::string>(std::move(yaml));
+    const auto reading = ReadInBackground(text, job->label);
+    const auto read = [&reading] { return reading->done; };
+    co_await WaitUntil(read);
+
+    if (!reading->error.empty()) throw std::runtime_error(reading->error);
+    job->result = reading->locations;
+    job->catalogue = *text;
 }
 
 Routine ContentDelivery::FetchBundle(JobPtr job) {

@@ -47,6 +47,7 @@ private:
 
     /// Each throws when it fails.
     Routine FetchCatalogue(JobPtr job);
+    static Routine ReadCatalogueInBackground(JobPtr job, std::string yaml);
     Routine FetchBundle(JobPtr job);
     Routine StageBundle(JobPtr job, std::string staging);
     Routine OpenScene(JobPtr job, Location location);
