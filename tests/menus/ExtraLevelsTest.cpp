@@ -170,6 +170,7 @@ TEST_F(ExtraLevelsThreadedTest, ABadCatalogueEndsInTheErrorPopupWithNothingStore
         EXPECT_FALSE(PlayLevel7());
         ExpectErrorPopup();
         EXPECT_THAT(Cache(), testing::IsEmpty());
+        EXPECT_EQ(TimesAsked("/catalogue.yaml"), std::ssize(server.Requests())) << "no file is fetched";
     }
 
     Publish("Mended");
