@@ -27,12 +27,12 @@ std::string Entry(int level, std::string_view file, std::string_view bytes) {
 
 class ExtraLevelsThreadedTest : public InputTest {
 protected:
-    /// Offers level 7 with one object of that name, and level 71, whose key begins like it.
-    void Publish(std::string_view object) {
+    /// Offers level 7 with one object of that name, and level 71, whose key begins like it, under two keys.
+    void Publish(std::string_view object, const std::string& more = "") {
         const std::string level = SceneWith(object);
         const std::string other = SceneWith(fmt::format("Not {}", object));
         server.Serve("/catalogue.yaml", "frontier:\n" + Entry(71, "Level71.yaml", other) +
-                                            Entry(7, "Level7.yaml", level) + Entry(72, "Level71.yaml", other));
+                                            Entry(7, "Level7.yaml", level) + Entry(72, "Level71.yaml", other) + more);
         server.Serve("/Level7.yaml", level);
         server.Serve("/Level71.yaml", other);
     }
@@ -85,6 +85,7 @@ TEST_F(ExtraLevelsThreadedTest, ALevelIsFetchedOnceCanBeRetriedAndPlaysOffline) 
     Publish("First");
     ASSERT_TRUE(PlayLevel7());
     EXPECT_TRUE(FindByName("First"));
+    EXPECT_EQ(TimesAsked("/Level71.yaml"), 1) << "a file named twice is fetched once";
     EXPECT_GE(Logged("Operation Exception:::: "), 1) << "a line for each look at the load, the first at once";
 
     const auto firstVisit = FindByName("First");
@@ -125,6 +126,12 @@ TEST_F(ExtraLevelsThreadedTest, ABadUpdateEndsInTheErrorPopupAndLeavesTheCacheAl
         {"cut", [&] { server.CutOff("/Level7.yaml", SceneWith("Second")); }},
         {"checksum", [&] { server.Serve("/Level7.yaml", SceneWith("Forged")); }},
         {"404", [&] { server.Serve("/Level7.yaml", "", 404); }},
+        {"unwritable",
+         [&] {
+             const std::string name = std::string(300, 'a') + ".yaml";
+             server.Serve("/" + name, SceneWith("Long"));
+             Publish("Second", Entry(73, name, SceneWith("Long")));
+         }},
     };
     for (const auto& [name, spoil] : faults) {
         SCOPED_TRACE(name);
@@ -142,14 +149,28 @@ TEST_F(ExtraLevelsThreadedTest, ABadUpdateEndsInTheErrorPopupAndLeavesTheCacheAl
 
 TEST_F(ExtraLevelsThreadedTest, ABadCatalogueEndsInTheErrorPopupWithNothingStored) {
     const std::string level = SceneWith("Hostile");
+    std::vector<std::string> catalogues{Entry(7, "../../../Level7.yaml", level), Entry(7, "/Level7.yaml", level),
+                                        Entry(7, "Level7.yaml?x", level), "  - ["};
+    // A bundle of more scenes, or more bytes, than any of ours.
+    std::string crowded;
+    for (int copy = 0; copy < 65; ++copy) crowded += Entry(7, "Level7.yaml", level);
+    catalogues.push_back(crowded);
+    std::string heavy = Entry(7, "Level7.yaml", level);
+    const std::string largest(8 << 20, '#');
+    for (int file = 1; file <= 4; ++file) {
+        server.Serve(fmt::format("/Large{}.yaml", file), largest);
+        heavy += Entry(70 + file, fmt::format("Large{}.yaml", file), largest);
+    }
+    catalogues.push_back(heavy);
+
     server.Serve("/Level7.yaml", level);
-    for (const std::string& entries : {Entry(7, "../../../Level7.yaml", level), Entry(7, "/Level7.yaml", level),
-                                       Entry(7, "Level7.yaml?x", level), std::string("  - [")}) {
-        SCOPED_TRACE(entries);
+    for (const std::string& entries : catalogues) {
+        SCOPED_TRACE(entries.substr(0, 200));
         server.Serve("/catalogue.yaml", "frontier:\n" + entries);
         EXPECT_FALSE(PlayLevel7());
         ExpectErrorPopup();
         EXPECT_THAT(Cache(), testing::IsEmpty());
+        EXPECT_EQ(TimesAsked("/catalogue.yaml"), std::ssize(server.Requests())) << "no file is fetched";
     }
 
     Publish("Mended");
@@ -159,18 +180,33 @@ TEST_F(ExtraLevelsThreadedTest, ABadCatalogueEndsInTheErrorPopupWithNothingStore
 }
 
 TEST_F(ExtraLevelsThreadedTest, ALevelThatIsNotOfferedEndsInTheErrorPopup) {
-    server.Serve("/catalogue.yaml", "frontier:\n" + Entry(71, "Level71.yaml", SceneWith("Other")));
-    server.Serve("/Level71.yaml", SceneWith("Other"));
-    EXPECT_FALSE(PlayLevel7());
-    ExpectErrorPopup();
+    const std::string level = SceneWith("Other");
+    std::vector<std::string> catalogues{Entry(71, "Level71.yaml", level)};
+    // Level 7 under the name of another scene, whose number, records and rules it would take.
+    for (const std::string scene : {"Level1", "Level99", "LevelSelect1", "Menu"}) {
+        server.Serve(fmt::format("/{}.yaml", scene), level);
+        catalogues.push_back(Entry(7, scene + ".yaml", level));
+    }
+    server.Serve("/Level71.yaml", level);
+    for (const std::string& entries : catalogues) {
+        SCOPED_TRACE(entries);
+        server.Serve("/catalogue.yaml", "frontier:\n" + entries);
+        EXPECT_FALSE(PlayLevel7());
+        EXPECT_FALSE(FindByName("Other"));
+        ExpectErrorPopup();
+    }
 }
 
-TEST_F(ExtraLevelsThreadedTest, ADamagedCacheIsFetchedAgain) {
+TEST_F(ExtraLevelsThreadedTest, ADamagedCacheIsFetchedAgainAndAnUpdateCutShortIsCleared) {
     Publish("First");
     ASSERT_TRUE(PlayLevel7());
     for (const auto& [path, bytes] : Cache()) ASSERT_TRUE(ReplaceFile(path, SceneWith("Wrong")));
+    const std::string cutShort = options.dataFolder + "/delivered/.staging/frontier-1/files/Level7.yaml";
+    ASSERT_TRUE(ReplaceFile(cutShort, SceneWith("Wrong")));
+
     EXPECT_TRUE(PlayLevel7());
     EXPECT_TRUE(FindByName("First"));
+    EXPECT_FALSE(std::filesystem::exists(cutShort));
 }
 
 TEST_F(ExtraLevelsThreadedTest, NothingIsFetchedBeforeLevelFourAndEverySetUpThenListsTheLevels) {

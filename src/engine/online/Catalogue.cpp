@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <set>
 
 #include "engine/base/Text.h"
 #include "engine/content/Node.h"
@@ -16,6 +17,10 @@ namespace quarry {
 namespace {
 
 constexpr int kMaxFileSize = 8 << 20;
+/// A map shows six levels; a label with ten times as many is no bundle of levels.
+constexpr std::size_t kMaxLocations = 64;
+/// Four files of the largest size, and some nine hundred times what a bundle of ours weighs.
+constexpr std::size_t kMaxBundleSize = std::size_t{32} << 20;
 
 /// It means the same in an address as in a folder, and cannot leave either.
 bool IsPlainPath(std::string_view path) {
@@ -46,8 +51,17 @@ bool Location::Matches(std::string_view bytes) const {
 
 std::vector<Location> ReadCatalogue(std::string_view yaml, const std::string& label) {
     const Node catalogue = Node::Parse(yaml, "catalogue.yaml");
+    const Node& entries = catalogue.Require(label);
+    if (entries.Items().size() > kMaxLocations) entries.Fail(fmt::format("more than {} scenes", kMaxLocations));
+
     std::vector<Location> locations;
-    for (const Node& entry : catalogue.Require(label).Items()) locations.push_back(ReadLocation(entry, label));
+    std::set<std::string> files;
+    std::size_t bundleSize = 0;
+    for (const Node& entry : entries.Items()) {
+        const Location& location = locations.emplace_back(ReadLocation(entry, label));
+        if (files.insert(location.file).second) bundleSize += location.size;
+        if (bundleSize > kMaxBundleSize) entries.Fail(fmt::format("more than {} bytes", kMaxBundleSize));
+    }
     return locations;
 }
 

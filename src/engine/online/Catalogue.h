@@ -22,8 +22,9 @@ struct Location {
     bool Matches(std::string_view bytes) const;
 };
 
-/// The locations of one label. Throws a `ContentError` when the catalogue is malformed, lacks the label, or names
-/// a file that is too large or would leave its folder.
+/// The locations of one label. Throws a `ContentError` when the catalogue is malformed, lacks the label, names a
+/// file that is too large or would leave its folder, or offers more scenes or bytes than a bundle may hold (a file
+/// named twice counts once).
 std::vector<Location> ReadCatalogue(std::string_view yaml, const std::string& label);
 
 /// In lower-case hexadecimal digits.

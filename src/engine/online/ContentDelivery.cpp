@@ -1,27 +1,33 @@
 #include "engine/online/ContentDelivery.h"
 
-#include <map>
+#include <set>
 
+#include "engine/base/RunStatic.h"
 #include "engine/online/Web.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Workers.h"
 #include "engine/storage/DataFiles.h"
 
 namespace quarry {
 namespace {
 
-/// Each label keeps the catalogue that its cached files came with.
-std::string CachedCatalogue(std::string_view label) {
-    return fmt::format("delivered/{}/catalogue.yaml", label);
+std::string CachedFolder(std::string_view label) {
+    return fmt::format("delivered/{}", label);
 }
 
-std::string CachedFile(const Location& location) {
-    return fmt::format("delivered/{}/files/{}", location.label, location.file);
+/// Each label keeps the catalogue that its cached files came with.
+std::string CachedCatalogue(std::string_view label) {
+    return CachedFolder(label) + "/catalogue.yaml";
+}
+
+std::string CachedFile(std::string_view folder, const Location& location) {
+    return fmt::format("{}/files/{}", folder, location.file);
 }
 
 /// None when the file is missing, damaged or of another version.
 std::optional<std::string> ReadCached(const Location& location) {
-    std::optional<std::string> bytes = DataFiles::Read(CachedFile(location));
+    std::optional<std::string> bytes = DataFiles::Read(CachedFile(CachedFolder(location.label), location));
     return bytes && location.Matches(*bytes) ? bytes : std::nullopt;
 }
 
@@ -33,6 +39,37 @@ const std::string& Checked(const WebReply& reply, const Location& location) {
     if (!reply.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", location.file, reply.error));
     if (!location.Matches(reply.body)) throw std::runtime_error(fmt::format("{}: wrong checksum", location.file));
     return reply.body;
+}
+
+/// An update gathers its bundle here, apart from the cache, which it replaces only once the bundle is whole.
+constexpr std::string_view kStaging = "delivered/.staging";
+RunStatic<bool> stagingCleared;
+RunStatic<int> updatesStaged;
+
+std::string NewStagingFolder(std::string_view label) {
+    // What an update left behind when the game stopped during it.
+    if (!std::exchange(*stagingCleared, true)) DataFiles::Remove(kStaging);
+    return fmt::format("{}/{}-{}", kStaging, label, ++*updatesStaged);
+}
+
+/// A catalogue is parsed on a worker, since a large one would hold up the frames.
+struct CatalogueReading {
+    bool done = false;
+    std::vector<Location> locations;
+    std::string error;
+};
+
+std::shared_ptr<const CatalogueReading> ReadInBackground(std::shared_ptr<const std::string> yaml, std::string label) {
+    const auto reading = std::make_shared<CatalogueReading>();
+    const auto read = [reading, yaml, label = std::move(label)] {
+        try {
+            reading->locations = ReadCatalogue(*yaml, label);
+        } catch (const std::exception& failure) {
+            reading->error = failure.what();
+        }
+    };
+    Workers::Submit(read, [reading] { reading->done = true; });
+    return reading;
 }
 
 }  // namespace
@@ -82,34 +119,72 @@ Routine ContentDelivery::FetchCatalogue(JobPtr job) {
     const WebRequest request = Web::Get(server + "/catalogue.yaml");
     co_await WaitForReply(request);
 
-    try {
-        if (!request->Succeeded()) throw std::runtime_error("catalogue.yaml: " + request->error);
-        job->result = ReadCatalogue(request->body, job->label);
-        job->catalogue = request->body;
-    } catch (const std::runtime_error&) {
-        const std::optional<std::string> cached = DataFiles::Read(CachedCatalogue(job->label));
-        if (!cached) throw;
-        job->result = ReadCatalogue(*cached, job->label);
-        job->catalogue = *cached;
+    std::string failure = "catalogue.yaml: " + request->error;
+    if (request->Succeeded()) {
+        try {
+            co_await ReadCatalogueInBackground(job, request->body);
+            co_return;
+        } catch (const std::runtime_error& refused) {
+            failure = refused.what();
+        }
     }
+    const std::optional<std::string> cached = DataFiles::Read(CachedCatalogue(job->label));
+    if (!cached) throw std::runtime_error(failure);
+    co_await ReadCatalogueInBackground(job, *cached);
+}
+
+Routine ContentDelivery::ReadCatalogueInBackground(JobPtr job, std::string yaml) {
+    const auto text = std::make_shared<const std::string>(std::move(yaml));
+    const auto reading = ReadInBackground(text, job->label);
+    const auto read = [&reading] { return reading->done; };
+    co_await WaitUntil(read);
+
+    if (!reading->error.empty()) throw std::runtime_error(reading->error);
+    job->result = reading->locations;
+    job->catalogue = *text;
 }
 
 Routine ContentDelivery::FetchBundle(JobPtr job) {
     co_await FetchCatalogue(job);
 
-    std::map<std::string, std::string> fetched;
+    const std::string staging = NewStagingFolder(job->label);
+    try {
+        co_await StageBundle(job, staging);
+    } catch (...) {
+        DataFiles::Remove(staging);
+        throw;
+    }
+    DataFiles::Remove(staging);
+}
+
+Routine ContentDelivery::StageBundle(JobPtr job, std::string staging) {
+    // A file named twice is fetched once. Each that arrives goes to disk at once, so that one at most is in memory.
+    std::set<std::string> seen;
+    std::vector<const Location*> kept;
+    bool fetched = false;
     for (const Location& location : job->result) {
-        if (!ReadCached(location)) {
+        const bool first = seen.insert(location.file).second;
+        if (first && ReadCached(location)) {
+            kept.push_back(&location);
+        } else if (first) {
             const WebRequest request = Web::Get(fmt::format("{}/{}", server, location.file), {.bytes = location.size});
             co_await WaitForReply(request);
-            fetched[CachedFile(location)] = Checked(*request, location);
+            Store(CachedFile(staging, location), Checked(*request, location));
+            fetched = true;
         }
         job->percentComplete += 1.f / static_cast<float>(job->result.size() + 1);
     }
+    if (!fetched && DataFiles::Read(CachedCatalogue(job->label)) == job->catalogue) co_return;
 
-    for (const auto& [name, bytes] : fetched) Store(name, bytes);
-    const std::string catalogue = CachedCatalogue(job->label);
-    if (DataFiles::Read(catalogue) != job->catalogue) Store(catalogue, job->catalogue);
+    for (const Location* location : kept) {
+        const std::optional<std::string> bytes = ReadCached(*location);
+        if (!bytes) throw std::runtime_error(fmt::format("{} changed during the update", location->file));
+        Store(CachedFile(staging, *location), *bytes);
+    }
+    Store(fmt::format("{}/catalogue.yaml", staging), job->catalogue);
+    if (!DataFiles::ReplaceFolder(CachedFolder(job->label), staging)) {
+        throw std::runtime_error(fmt::format("{} cannot be stored", job->label));
+    }
 }
 
 Routine ContentDelivery::OpenScene(JobPtr job, Location location) {

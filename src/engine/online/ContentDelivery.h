@@ -22,8 +22,9 @@ struct DeliveryProgress {
 
 using Delivery = std::shared_ptr<const DeliveryProgress>;
 
-/// Fetches labelled bundles of scenes from a server. A bundle enters the cache in the data folder only once all of
-/// its files have passed their checks, and the cache answers whenever the server has no catalogue to give.
+/// Fetches labelled bundles of scenes from a server. A bundle enters the cache in the data folder in one step, once
+/// all of its files have passed their checks and been stored, and the cache answers whenever the server has no
+/// catalogue to give.
 /// Its object must outlast scene loads. No request ends in the frame that made it.
 class ContentDelivery : public Behaviour {
 public:
@@ -46,7 +47,9 @@ private:
 
     /// Each throws when it fails.
     Routine FetchCatalogue(JobPtr job);
+    static Routine ReadCatalogueInBackground(JobPtr job, std::string yaml);
     Routine FetchBundle(JobPtr job);
+    Routine StageBundle(JobPtr job, std::string staging);
     Routine OpenScene(JobPtr job, Location location);
 };
 

@@ -1,5 +1,10 @@
 #include "engine/storage/DataFiles.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,6 +40,31 @@ bool AppendOnDisk(const std::string& path, std::string_view bytes, std::size_t l
     return !error && std::ofstream(path, std::ios::binary | std::ios::app) << bytes << std::flush;
 }
 
+/// Afterwards `staged` holds what `live` held, if anything; so may "<staged>.old".
+bool SwapOnDisk(const std::string& live, const std::string& staged) {
+    if (renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, live.c_str(), RENAME_EXCHANGE) == 0) return true;
+    if (errno == ENOENT) {
+        std::error_code ignored;  // the rename fails too
+        std::filesystem::create_directories(std::filesystem::path(live).parent_path(), ignored);
+        return std::rename(staged.c_str(), live.c_str()) == 0;
+    }
+    // A file system that cannot exchange: for a moment there is no `live`, and a reader then fetches again.
+    const std::string old = staged + ".old";
+    if (std::rename(live.c_str(), old.c_str()) != 0) return false;
+    if (std::rename(staged.c_str(), live.c_str()) == 0) return true;
+    std::rename(old.c_str(), live.c_str());
+    return false;
+}
+
+/// The names in memory that lie in the folder `name`.
+auto InMemoryFolder(std::string_view name) {
+    const std::string prefix = fmt::format("{}/", name);
+    auto first = filesInMemory->lower_bound(prefix);
+    auto last = first;
+    while (last != filesInMemory->end() && last->first.starts_with(prefix)) ++last;
+    return std::pair{first, last};
+}
+
 }  // namespace
 
 const std::string& Folder() {
@@ -65,6 +95,38 @@ bool Write(std::string_view name, std::string_view bytes) {
 
     (*filesInMemory)[std::string(name)] = bytes;
     return true;
+}
+
+bool ReplaceFolder(std::string_view name, std::string_view staged) {
+    if (!StaysInside(name) || !StaysInside(staged)) return false;
+    if (!Folder().empty()) {
+        const bool swapped = SwapOnDisk(PathOf(name), PathOf(staged));
+        Remove(staged);
+        Remove(fmt::format("{}.old", staged));
+        return Reported(swapped, name);
+    }
+
+    Remove(name);
+    const auto [first, last] = InMemoryFolder(staged);
+    std::map<std::string, std::string, std::less<>> moved;
+    for (auto file = first; file != last; ++file) {
+        moved[fmt::format("{}{}", name, std::string_view(file->first).substr(staged.size()))] = std::move(file->second);
+    }
+    filesInMemory->erase(first, last);
+    filesInMemory->merge(moved);
+    return true;
+}
+
+void Remove(std::string_view name) {
+    if (!StaysInside(name)) return;
+    if (!Folder().empty()) {
+        std::error_code ignored;  // what cannot be removed now is removed by the next attempt
+        std::filesystem::remove_all(PathOf(name), ignored);
+        return;
+    }
+    filesInMemory->erase(std::string(name));
+    const auto [first, last] = InMemoryFolder(name);
+    filesInMemory->erase(first, last);
 }
 
 bool Append(std::string_view name, std::string_view bytes, std::size_t limit) {

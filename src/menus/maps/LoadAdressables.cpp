@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menus/maps/MapLevels.h"
 #include "menus/maps/NewLevelSelectManager.h"
 #include "services/OnlineSettings.h"
 
@@ -201,6 +202,10 @@ void LoadAdressables::LoadDLCLevel(int index) {
     if (!currentAssetList) return GiveUp("<color=red>Levels not loaded in the DLC Bundle Asset List</color>");
     const Location* location = FindLevel(index);
     if (!location) return GiveUp("Level not found in the DLC Bundle");
+    // The scene's name is what the game knows a level by: its number, its records, and whether it is a level at all.
+    if (location->SceneName() != LevelScene(index) || index <= kLevelsPerMap) {
+        return GiveUp(fmt::format("{} does not hold the scene of {}", location->file, location->key));
+    }
 
     Log::Info("Start Loading Operation...");
     Start(ShowSceneProgress(delivery_->LoadScene(*location, {this, &LoadAdressables::OnSceneDone})));

@@ -192,6 +192,18 @@ TEST_F(StorageTest, DataFilesBehaveAlikeOnDiskAndInMemory) {
         for (const char* line : {"111", "222", "333"}) DataFiles::Append("log", line, 7);
         EXPECT_EQ(DataFiles::Read("log.old"), "111222");
         EXPECT_EQ(DataFiles::Read("log"), "333");
+
+        for (const char* name : {"kept/a", "kept/b", "new/a/deep", "new/c", "newer"}) DataFiles::Write(name, name);
+        EXPECT_TRUE(DataFiles::ReplaceFolder("kept", "new"));
+        EXPECT_EQ(DataFiles::Read("kept/a/deep"), "new/a/deep");
+        EXPECT_EQ(DataFiles::Read("kept/c"), "new/c");
+        EXPECT_EQ(DataFiles::Read("kept/b"), std::nullopt);
+        EXPECT_EQ(DataFiles::Read("new/c"), std::nullopt);
+        EXPECT_EQ(DataFiles::Read("newer"), "newer");
+        EXPECT_TRUE(DataFiles::ReplaceFolder("first", "kept"));
+        EXPECT_EQ(DataFiles::Read("first/c"), "new/c");
+        DataFiles::Remove("first");
+        EXPECT_EQ(DataFiles::Read("first/c"), std::nullopt);
     }
 }
 
