@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
+#include "engine/base/FunctionRef.h"
 #include "engine/content/ContentFolders.h"
 #include "engine/reflect/Type.h"
 
@@ -52,6 +54,83 @@ void OverrideComponent(Blueprint& object, const Node::Entry& entry) {
     }
 }
 
+/// The children of one blueprint by name, while overrides add, remove and rename them, so that finding one does
+/// not mean reading all those before it. A removed child keeps its place until `Settle`, so that the places of the
+/// others hold; the children below a child have places of their own, made when first needed.
+class ChildPlaces {
+public:
+    static constexpr std::size_t kNone = -1;
+
+    /// The first child that has the name.
+    std::size_t Find(const Blueprint& parent, std::string_view name) {
+        Know(parent);
+        const auto named = byName_.find(name);
+        return named == byName_.end() || named->second.empty() ? kNone : named->second.front();
+    }
+
+    std::size_t Add(Blueprint& parent, Blueprint child) {
+        const std::size_t place = parent.children.size();
+        parent.children.push_back(std::move(child));
+        if (known_) Enter(parent.children.back().name, place);
+        return place;
+    }
+
+    void Remove(const Blueprint& parent, std::size_t place) {
+        Leave(parent.children[place].name, place);
+        removed_[place] = true;
+        Forget(place);
+    }
+
+    void Rename(std::string_view from, std::size_t place, const std::string& to) {
+        Leave(from, place);
+        Enter(to, place);
+    }
+
+    /// The child's own children are no longer those that were known.
+    void Forget(std::size_t place) {
+        if (place < below_.size()) below_[place].reset();
+    }
+
+    ChildPlaces& Below(std::size_t place) {
+        if (below_.size() <= place) below_.resize(place + 1);
+        if (!below_[place]) below_[place] = std::make_unique<ChildPlaces>();
+        return *below_[place];
+    }
+
+    /// Drops the removed children, here and below.
+    void Settle(Blueprint& parent) {
+        for (std::size_t place = 0; place < below_.size(); ++place) {
+            if (below_[place]) below_[place]->Settle(parent.children[place]);
+        }
+        if (!known_) return;
+        std::size_t kept = 0;
+        for (std::size_t place = 0; place < parent.children.size(); ++place) {
+            if (!removed_[place] && kept++ != place) parent.children[kept - 1] = std::move(parent.children[place]);
+        }
+        parent.children.erase(parent.children.begin() + static_cast<std::ptrdiff_t>(kept), parent.children.end());
+    }
+
+private:
+    void Know(const Blueprint& parent) {
+        if (std::exchange(known_, true)) return;
+        for (std::size_t place = 0; place < parent.children.size(); ++place) Enter(parent.children[place].name, place);
+    }
+
+    void Enter(const std::string& name, std::size_t place) {
+        std::vector<std::size_t>& places = byName_[name];
+        places.insert(std::ranges::upper_bound(places, place), place);
+        if (removed_.size() <= place) removed_.resize(place + 1);
+    }
+
+    void Leave(std::string_view name, std::size_t place) { std::erase(byName_.find(name)->second, place); }
+
+    bool known_ = false;
+    /// The places of the children that are there, in order.
+    std::map<std::string, std::vector<std::size_t>, std::less<>> byName_;
+    std::vector<bool> removed_;
+    std::vector<std::unique_ptr<ChildPlaces>> below_;
+};
+
 }  // namespace
 
 /// The work on one template or scene, and on the bases that it draws in.
@@ -82,7 +161,9 @@ public:
     Blueprint Scene(const Node& document) {
         document.AllowOnly({"base", "objects"});
         Blueprint scene = Base(kScenes, document);
-        OverrideChildren(scene, document["objects"]);
+        ChildPlaces places;
+        OverrideChildren(scene, document["objects"], places);
+        places.Settle(scene);
         return scene;
     }
 
@@ -95,7 +176,9 @@ private:
 
     Blueprint Object(const Node& node) {
         Blueprint object = Base(kTemplates, node);
-        Override(object, node);
+        ChildPlaces places;
+        Override(object, node, [&]() -> ChildPlaces& { return places; });
+        places.Settle(object);
         return object;
     }
 
@@ -107,7 +190,8 @@ private:
         return *base;
     }
 
-    void Override(Blueprint& object, const Node& node) {
+    /// `places` are those of the object's children.
+    void Override(Blueprint& object, const Node& node, FunctionRef<ChildPlaces&()> places) {
         std::vector<Node::Entry> settings;
         for (const Node::Entry& entry : node.Entries()) {
             const std::string& key = entry.key.Text();
@@ -116,7 +200,7 @@ private:
             } else if (key == "name") {
                 object.name = entry.value.Text();
             } else if (key == "children") {
-                OverrideChildren(object, entry.value);
+                OverrideChildren(object, entry.value, places());
             } else if (key != "base") {
                 settings.push_back(entry);
             }
@@ -124,35 +208,35 @@ private:
         if (!settings.empty()) object.settings = Merge(object.settings, Node::Map(std::move(settings), node));
     }
 
-    void OverrideChildren(Blueprint& parent, const Node& children) {
+    void OverrideChildren(Blueprint& parent, const Node& children, ChildPlaces& places) {
         if (children.IsList()) {
-            for (const Node& child : children.Items()) parent.children.push_back(NamedAfterTemplate(Object(child)));
+            for (const Node& child : children.Items()) places.Add(parent, NamedAfterTemplate(Object(child)));
         } else {
-            for (const Node::Entry& entry : children.Entries()) OverrideChild(parent, entry.key.Text(), entry);
+            for (const Node::Entry& entry : children.Entries()) OverrideChild(parent, entry.key.Text(), entry, places);
         }
     }
 
-    void OverrideChild(Blueprint& parent, std::string_view path, const Node::Entry& entry) {
+    void OverrideChild(Blueprint& parent, std::string_view path, const Node::Entry& entry, ChildPlaces& places) {
         const std::size_t slash = path.find('/');
         const std::string name(path.substr(0, slash));
         const bool deeper = slash != std::string_view::npos;
 
-        auto child = std::ranges::find(parent.children, name, &Blueprint::name);
-        if (child == parent.children.end()) {
+        std::size_t place = places.Find(parent, name);
+        if (place == ChildPlaces::kNone) {
             if (deeper || IsRemoval(entry.value)) entry.key.Fail(fmt::format("the base has no child \"{}\"", name));
-            child = parent.children.insert(child, Blueprint{name});
+            place = places.Add(parent, Blueprint{name});
         }
 
-        if (deeper) return OverrideChild(*child, path.substr(slash + 1), entry);
-        if (IsRemoval(entry.value)) {
-            parent.children.erase(child);
-            return;
-        }
+        Blueprint& child = parent.children[place];
+        if (deeper) return OverrideChild(child, path.substr(slash + 1), entry, places.Below(place));
+        if (IsRemoval(entry.value)) return places.Remove(parent, place);
         if (entry.value["base"]) {
-            *child = Base(kTemplates, entry.value);
-            child->name = name;
+            child = Base(kTemplates, entry.value);
+            child.name = name;
+            places.Forget(place);
         }
-        Override(*child, entry.value);
+        Override(child, entry.value, [&]() -> ChildPlaces& { return places.Below(place); });
+        if (child.name != name) places.Rename(name, place, child.name);
     }
 
     BlueprintLibrary& library_;
