@@ -205,6 +205,37 @@ Right:
     EXPECT_FALSE(Named("Left/Grip").Active());
 }
 
+TEST_F(ContentFiles, AReferenceMeetsTheNearestOfItsName) {
+    OpenObjects(R"(
+A:
+  children:
+    Deep: {children: {Hit: {tag: a-deep}}}
+    Hit: {tag: a}
+    Probe: {Gadget: {mount: Hit}}
+B:
+  children:
+    Box: {children: {Hit: {tag: b-box}}}
+    Probe: {Gadget: {mount: Hit}}
+C:
+  children:
+    Probe: {Gadget: {mount: Hit}}
+    Paired: {Gadget: {mount: Twin/Grip}}
+Twin: {tag: twin-1}
+Twin#2: {name: Twin, tag: twin-2, children: {Grip: {tag: twin-2-grip}}}
+Hit: {tag: root}
+Sibling: {Gadget: {mount: ../Twin}}
+Pathed: {Gadget: {mount: A/Hit}}
+F:
+  Gadget: {mount: Hit}
+  children: {Sub: {children: {Hit: {tag: f-deep, Gadget: {mount: Hit}}}}}
+)");
+    const std::pair<std::string_view, std::string_view> meetings[] = {
+        {"A/Probe", "a"},      {"B/Probe", "b-box"}, {"C/Probe", "root"}, {"C/Paired", "twin-2-grip"},
+        {"Sibling", "twin-1"}, {"Pathed", "a"},      {"F", "f-deep"},     {"F/Sub/Hit", "f-deep"},
+    };
+    for (const auto& [probe, tag] : meetings) EXPECT_EQ(Named<Gadget>(probe).mount->object().Tag(), tag) << probe;
+}
+
 TEST_F(ContentFiles, ACopyPointsAtItsOwnPartsAndSharesItsAssets) {
     WriteContent("recipes/base.yaml", "tuning: {damage: 4}");
     WriteContent("recipes/gun.yaml", "{base: base, tuning: {rate: 3}, product: template:gun}");
