@@ -40,19 +40,73 @@ Blueprint NamedAfterTemplate(Blueprint object) {
     return object;
 }
 
-void OverrideComponent(Blueprint& object, const Node::Entry& entry) {
-    const auto same =
-        std::ranges::find(object.components, entry.key.Text(), [](const auto& c) { return c.key.Text(); });
-    const bool known = same != object.components.end();
-    if (IsRemoval(entry.value)) {
-        if (!known) entry.key.Fail(fmt::format("the base has no {} to remove", entry.key.Text()));
-        object.components.erase(same);
-    } else if (!known) {
-        object.components.push_back({entry.key, entry.value});
-    } else if (entry.value) {
-        same->fields = Merge(same->fields, entry.value);
+/// Keeps the order of those that stay.
+template <class T>
+void EraseMarked(std::vector<T>& items, const std::vector<bool>& marked) {
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < items.size(); ++place) {
+        if (!marked[place] && kept++ != place) items[kept - 1] = std::move(items[place]);
     }
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
 }
+
+/// The components of one blueprint by key while overrides change them: searched from the start while they are few,
+/// and by an order of their keys once they are many. A removed one keeps its place until `Settle`.
+class PartPlaces {
+public:
+    explicit PartPlaces(Blueprint& object) : object_(object), removed_(object.components.size()) {}
+
+    void Override(const Node::Entry& entry) {
+        const std::size_t place = Find(entry.key.Text());
+        const bool known = place < removed_.size();
+        if (IsRemoval(entry.value)) {
+            if (!known) entry.key.Fail(fmt::format("the base has no {} to remove", entry.key.Text()));
+            removed_[place] = true;
+            anyRemoved_ = true;
+            if (indexed_) byKey_.erase(entry.key.Text());
+        } else if (!known) {
+            object_.components.push_back({entry.key, entry.value});
+            removed_.push_back(false);
+            if (indexed_) byKey_.emplace(entry.key.Text(), removed_.size() - 1);
+        } else if (entry.value) {
+            Blueprint::Part& same = object_.components[place];
+            same.fields = Merge(same.fields, entry.value);
+        }
+    }
+
+    void Settle() {
+        if (anyRemoved_) EraseMarked(object_.components, removed_);
+    }
+
+private:
+    static constexpr std::size_t kIndexedFrom = 16;
+
+    /// The place of the component with this key that is there, or past the end.
+    std::size_t Find(std::string_view key) {
+        const std::vector<Blueprint::Part>& parts = object_.components;
+        if (!indexed_ && parts.size() >= kIndexedFrom) {
+            for (std::size_t place = 0; place < parts.size(); ++place) {
+                if (!removed_[place]) byKey_.emplace(parts[place].key.Text(), place);
+            }
+            indexed_ = true;
+        }
+        if (indexed_) {
+            const auto found = byKey_.find(key);
+            return found == byKey_.end() ? removed_.size() : found->second;
+        }
+        for (std::size_t place = 0; place < parts.size(); ++place) {
+            if (!removed_[place] && parts[place].key.Text() == key) return place;
+        }
+        return removed_.size();
+    }
+
+    Blueprint& object_;
+    std::vector<bool> removed_;
+    bool anyRemoved_ = false;
+    bool indexed_ = false;
+    /// Those that are there. Keys of an object's components are never the same.
+    std::map<std::string_view, std::size_t, std::less<>> byKey_;
+};
 
 /// The children of one blueprint by name, while overrides add, remove and rename them, so that finding one does
 /// not mean reading all those before it. A removed child keeps its place until `Settle`, so that the places of the
@@ -102,12 +156,7 @@ public:
         for (std::size_t place = 0; place < below_.size(); ++place) {
             if (below_[place]) below_[place]->Settle(parent.children[place]);
         }
-        if (!known_) return;
-        std::size_t kept = 0;
-        for (std::size_t place = 0; place < parent.children.size(); ++place) {
-            if (!removed_[place] && kept++ != place) parent.children[kept - 1] = std::move(parent.children[place]);
-        }
-        parent.children.erase(parent.children.begin() + static_cast<std::ptrdiff_t>(kept), parent.children.end());
+        if (known_) EraseMarked(parent.children, removed_);
     }
 
 private:
@@ -193,10 +242,11 @@ private:
     /// `places` are those of the object's children.
     void Override(Blueprint& object, const Node& node, FunctionRef<ChildPlaces&()> places) {
         std::vector<Node::Entry> settings;
+        PartPlaces parts(object);
         for (const Node::Entry& entry : node.Entries()) {
             const std::string& key = entry.key.Text();
             if (IsComponentKey(key)) {
-                OverrideComponent(object, entry);
+                parts.Override(entry);
             } else if (key == "name") {
                 object.name = entry.value.Text();
             } else if (key == "children") {
@@ -205,6 +255,7 @@ private:
                 settings.push_back(entry);
             }
         }
+        parts.Settle();
         if (!settings.empty()) object.settings = Merge(object.settings, Node::Map(std::move(settings), node));
     }
 

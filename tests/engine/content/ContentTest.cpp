@@ -205,6 +205,28 @@ Right:
     EXPECT_FALSE(Named("Left/Grip").Active());
 }
 
+TEST_F(ContentFiles, ComponentsAreOverriddenInTurn) {
+    std::string board = "board:\n";
+    for (int i = 0; i < 20; ++i) board += fmt::format("  Gadget#{0}: {{tuning: {{damage: {0}}}}}\n", i);
+    WriteContent("templates/kit.yaml", board);
+    OpenObjects(R"(
+Board:
+  base: kit/board
+  Gadget#3: remove
+  Gadget#7: {tuning: {rate: 5}}
+  Gadget#20: {tuning: {damage: 20}}
+  Gadget#12: remove)");
+
+    std::vector<int> damages;
+    for (const Handle<Gadget>& gadget : Named("Board").GetAll<Gadget>()) damages.push_back(gadget->tuning.damage);
+    std::vector<int> expected;
+    for (int i = 0; i <= 20; ++i) {
+        if (i != 3 && i != 12) expected.push_back(i);
+    }
+    EXPECT_EQ(damages, expected);
+    EXPECT_EQ(Named("Board").GetAll<Gadget>()[6]->tuning.rate, 5);
+}
+
 TEST_F(ContentFiles, AReferenceMeetsTheNearestOfItsName) {
     OpenObjects(R"(
 A:
@@ -279,6 +301,9 @@ TEST_F(ContentFiles, PathsReadAndWriteByName) {
 
 TEST_F(ContentFiles, AMistakeIsOneErrorWithFileAndLine) {
     WriteContent("templates/pair.yaml", "children: {Left: {}, Right: {}}");
+    std::string board;
+    for (int i = 0; i < 20; ++i) board += fmt::format("Gadget#{}: {{}}\n", i);
+    WriteContent("templates/board.yaml", board);
     WriteContent("templates/loop.yaml", "a: {base: loop/b}\nb: {children: [{base: loop/a}]}");
     WriteContent("recipes/loop.yaml", "base: loop");
     std::string doubling = "t0: {}\n";
@@ -307,6 +332,7 @@ TEST_F(ContentFiles, AMistakeIsOneErrorWithFileAndLine) {
         {"{base: /etc/passwd}", "leaves the content folder"},
         {"{tag: A, tag: B}", "given twice"},
         {"{base: pair, children: {Left: remove, Left/Hand: {}}}", "no child \"Left\""},
+        {"{base: board, Gadget#3: remove, Gadget#20: remove}", "no Gadget#20 to remove"},
         {"{position: [1, .inf, 2]}", "finite"},
         {"{Gadget: {scores: [1, 2", "end of sequence"},
         {std::string(100'000, '['), "nested too deeply"},
