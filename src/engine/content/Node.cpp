@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 #include "engine/base/Text.h"
 #include "engine/content/Content.h"
@@ -14,6 +15,9 @@ namespace quarry {
 namespace {
 
 const Node kAbsent;
+
+/// Below this many keys a map is searched from the start, which is quicker than keeping an order of them.
+constexpr std::size_t kIndexedFrom = 16;
 
 template <int N>
 glm::vec<N, float> ReadVector(const Node& node) {
@@ -55,6 +59,42 @@ std::shared_ptr<Node::Data> Node::Data::At(Kind kind, const Node& where) {
     return data;
 }
 
+void Node::Data::IndexKeys() {
+    if (entries.size() < kIndexedFrom) return;
+    byKey.resize(entries.size());
+    for (std::size_t place = 0; place < entries.size(); ++place) byKey[place] = place;
+    std::ranges::sort(byKey, [&](std::size_t a, std::size_t b) {
+        const int order = entries[a].key.Text().compare(entries[b].key.Text());
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
+std::size_t Node::Data::Place(std::string_view key) const {
+    if (byKey.empty()) {
+        const auto same =
+            std::ranges::find(entries, key, [](const Entry& e) -> std::string_view { return e.key.Text(); });
+        return static_cast<std::size_t>(same - entries.begin());
+    }
+    const auto first = std::ranges::lower_bound(
+        byKey, key, {}, [&](std::size_t place) -> std::string_view { return entries[place].key.Text(); });
+    return first != byKey.end() && entries[*first].key.Text() == key ? *first : entries.size();
+}
+
+std::size_t Node::Data::FirstRepeat() const {
+    std::size_t first = entries.size();
+    if (byKey.empty()) {
+        for (std::size_t place = 1; place < entries.size() && first == entries.size(); ++place) {
+            if (Place(entries[place].key.Text()) < place) first = place;
+        }
+        return first;
+    }
+    // All but the first of a run of equal keys repeat it.
+    for (std::size_t i = 1; i < byKey.size(); ++i) {
+        if (entries[byKey[i]].key.Text() == entries[byKey[i - 1]].key.Text()) first = std::min(first, byKey[i]);
+    }
+    return first;
+}
+
 Node Node::Scalar(std::string text, const Node& where) {
     auto data = Data::At(Data::Kind::Scalar, where);
     data->text = std::move(text);
@@ -70,6 +110,7 @@ Node Node::List(std::vector<Node> items, const Node& where) {
 Node Node::Map(std::vector<Entry> entries, const Node& where) {
     auto data = Data::At(Data::Kind::Map, where);
     data->entries = std::move(entries);
+    data->IndexKeys();
     return Data::Seal(std::move(data));
 }
 
@@ -147,10 +188,9 @@ const std::vector<Node::Entry>& Node::Entries() const {
 }
 
 const Node& Node::operator[](std::string_view key) const {
-    for (const Entry& entry : Entries()) {
-        if (entry.key.Text() == key) return entry.value;
-    }
-    return kAbsent;
+    const std::vector<Entry>& entries = Entries();
+    const std::size_t place = data_ ? data_->Place(key) : 0;
+    return place < entries.size() ? entries[place].value : kAbsent;
 }
 
 const Node& Node::Require(std::string_view key) const {
@@ -179,13 +219,22 @@ Node Merge(const Node& base, const Node& over) {
     if (!over.Identity()) return base;
     if (!base.IsMap() || !over.IsMap()) return over;
 
+    // The keys that `over` adds, by the place that each takes; those of the base are in its own order of keys.
     std::vector<Node::Entry> entries = base.Entries();
+    std::map<std::string_view, std::size_t> added;
+    const auto placeOf = [&](std::string_view key) {
+        const std::size_t place = base.data_->Place(key);
+        if (place < base.Entries().size()) return place;
+        const auto found = added.find(key);
+        return found == added.end() ? entries.size() : found->second;
+    };
     for (const Node::Entry& entry : over.Entries()) {
-        const auto same = std::ranges::find(entries, entry.key.Text(), [](const auto& e) { return e.key.Text(); });
-        if (same == entries.end()) {
+        const std::size_t place = placeOf(entry.key.Text());
+        if (place == entries.size()) {
+            added.emplace(entry.key.Text(), place);
             entries.push_back(entry);
         } else {
-            *same = {entry.key, Merge(same->value, entry.value)};
+            entries[place] = {entry.key, Merge(entries[place].value, entry.value)};
         }
     }
     return Node::Map(std::move(entries), over);

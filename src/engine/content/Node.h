@@ -69,6 +69,7 @@ public:
 
 private:
     friend class NodeParser;
+    friend Node Merge(const Node& base, const Node& over);
     struct Data;
 
     std::shared_ptr<const Data> data_;

@@ -53,14 +53,21 @@ private:
     void OnMapEnd() override {
         auto map = Close();
         const std::vector<Node> keysAndValues = std::exchange(map->items, {});
-        for (std::size_t i = 0; i + 1 < keysAndValues.size(); i += 2) {
-            const Node& key = keysAndValues[i];
-            if (!key.IsScalar()) key.Fail("a key must be a single word or text");
-            for (const Node::Entry& earlier : map->entries) {
-                if (earlier.key.Text() == key.Text()) key.Fail(fmt::format("\"{}\" is given twice", key.Text()));
-            }
-            map->entries.push_back({key, keysAndValues[i + 1]});
+        map->entries.reserve(keysAndValues.size() / 2);
+        const Node* unfit = nullptr;
+        for (std::size_t i = 0; i + 1 < keysAndValues.size() && !unfit; i += 2) {
+            if (!keysAndValues[i].IsScalar()) unfit = &keysAndValues[i];
+            map->entries.push_back({keysAndValues[i], keysAndValues[i + 1]});
         }
+        if (unfit) map->entries.pop_back();
+
+        // The first mistake in the file is the one reported: a key given twice before any key that is not a word.
+        map->IndexKeys();
+        if (const std::size_t repeat = map->FirstRepeat(); repeat < map->entries.size()) {
+            const Node& key = map->entries[repeat].key;
+            key.Fail(fmt::format("\"{}\" is given twice", key.Text()));
+        }
+        if (unfit) unfit->Fail("a key must be a single word or text");
         Add(std::move(map));
     }
 

@@ -60,27 +60,67 @@ private:
                (builder_ && builder_->labels_.contains(&entity) && builder_->labels_.at(&entity) == label);
     }
 
+    /// What a search outwards would meet first: the nearest of the objects with the name that the path leads on
+    /// from, found among them in the order in which they stand rather than by walking the tree.
     Object* Locate(std::span<const std::string> steps) const {
         if (steps[0] == "." || steps[0] == "..") return Follow(origin_, steps);
+        if (!origin_) return nullptr;
+        const auto named = builder_->named_.find(steps[0]);
+        if (named == builder_->named_.end()) return nullptr;
 
-        const auto target = [&](Object& first) {
-            return first.Name() == steps[0] ? Follow(&first, steps.subspan(1)) : nullptr;
+        const std::vector<Object*>& candidates = named->second;
+        const auto standing = [&](const Object* object) -> const Standing& { return builder_->standings_.at(object); };
+        const Standing* searched = nullptr;
+        const auto nearest = [&](std::span<Object* const> among) {
+            Object* best = nullptr;
+            for (Object* candidate : among) {
+                const Standing& at = standing(candidate);
+                if (searched && at.order >= searched->order && at.order < searched->end) continue;
+                if (best && standing(best).rank < at.rank) continue;
+                if (Follow(candidate, steps.subspan(1))) best = candidate;
+            }
+            return best;
         };
-        Object* first = SearchOutwards([&](Object& candidate) { return target(candidate) != nullptr; });
-        return first ? target(*first) : nullptr;
+
+        for (Handle<Transform> top = origin_->transform(); top; top = top->Parent()) {
+            const Standing& below = standing(&top->object());
+            const auto first = std::ranges::lower_bound(candidates, below.order, {},
+                                                        [&](const Object* o) { return standing(o).order; });
+            const auto end = std::ranges::lower_bound(first, candidates.end(), below.end, {},
+                                                      [&](const Object* o) { return standing(o).order; });
+            if (Object* found = nearest({first, end})) return Follow(found, steps.subspan(1));
+            searched = &below;
+        }
+        Object* found = nearest(candidates);
+        return found ? Follow(found, steps.subspan(1)) : nullptr;
     }
 
     Object* Follow(Object* from, std::span<const std::string> steps) const {
         if (!from || steps.empty()) return from;
         if (steps[0] == ".") return Follow(from, steps.subspan(1));
+        if (steps[0] != "..") return Follow(Child(*from, steps[0]), steps.subspan(1));
 
-        const Handle<Transform> next = steps[0] == ".." ? from->transform().Parent() : from->transform().Find(steps[0]);
-        if (next) return Follow(&next->object(), steps.subspan(1));
+        if (const Handle<Transform> parent = from->transform().Parent())
+            return Follow(&parent->object(), steps.subspan(1));
 
         // The roots of a scene are siblings, though they have no parent.
-        if (steps[0] != ".." || steps.size() == 1) return nullptr;
-        const auto root = std::ranges::find(builder_->roots_, steps[1], &Object::Name);
-        return root == builder_->roots_.end() ? nullptr : Follow(*root, steps.subspan(2));
+        if (steps.size() == 1) return nullptr;
+        const auto root = builder_->firstRootNamed_.find(steps[1]);
+        return root == builder_->firstRootNamed_.end() ? nullptr : Follow(root->second, steps.subspan(2));
+    }
+
+    /// The first child of `parent` with the name: the first of that name that stands below it, one step down.
+    Object* Child(const Object& parent, std::string_view name) const {
+        const auto named = builder_->named_.find(name);
+        if (named == builder_->named_.end()) return nullptr;
+
+        const Standing& below = builder_->standings_.at(&parent);
+        const auto order = [&](const Object* o) { return builder_->standings_.at(o).order; };
+        const auto first = std::ranges::upper_bound(named->second, below.order, {}, order);
+        for (auto candidate = first; candidate != named->second.end() && order(*candidate) < below.end; ++candidate) {
+            if ((*candidate)->transform().Parent().Find() == &parent.transform()) return *candidate;
+        }
+        return nullptr;
     }
 
     /// Breadth first below the origin, then below each of its parents in turn, then in the rest of the scene.
@@ -117,6 +157,7 @@ const Linker& SceneBuilder::DetachedLinker() {
 std::vector<Object*> SceneBuilder::BuildScene(const Blueprint& blueprint, Scene& scene) {
     SceneBuilder builder(scene);
     for (const Blueprint& root : blueprint.children) builder.Create(root, nullptr);
+    builder.Survey();
     builder.Fill();
     return builder.roots_;
 }
@@ -130,6 +171,7 @@ Object& SceneBuilder::Template(const Node& name) {
     try {
         builder.Create(*blueprint, nullptr);
         built = builder.roots_.front();  // before its fields, which may lead back to it
+        builder.Survey();
         builder.Fill();
     } catch (...) {
         for (Object* root : builder.roots_) DestroyNow(root);
@@ -176,6 +218,27 @@ void SceneBuilder::ApplySettings(Object& object, const Node& settings) {
     if (const Node& position = settings["position"]) transform.SetLocalPosition(finite(position));
     if (const Node& rotation = settings["rotation"]) transform.SetLocalAngles(finite(rotation));
     if (const Node& scale = settings["scale"]) transform.SetLocalScale(finite(scale));
+}
+
+void SceneBuilder::Survey() {
+    std::size_t order = 0;
+    const auto descend = [&](const auto& self, Object& object) -> void {
+        Standing& standing = standings_[&object];
+        standing.order = order++;
+        named_[object.Name()].push_back(&object);
+        for (Transform* child : object.transform().ChildrenInPlace()) self(self, child->object());
+        standing.end = order;
+    };
+    for (Object* root : roots_) {
+        descend(descend, *root);
+        firstRootNamed_.emplace(root->Name(), root);
+    }
+
+    std::vector<Object*> queue = roots_;
+    for (std::size_t rank = 0; rank < queue.size(); ++rank) {
+        standings_[queue[rank]].rank = rank;
+        for (Transform* child : queue[rank]->transform().ChildrenInPlace()) queue.push_back(&child->object());
+    }
 }
 
 void SceneBuilder::Fill() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <unordered_map>
 
 #include "engine/content/Blueprint.h"
@@ -27,16 +28,30 @@ private:
         const Blueprint::Part* part;
     };
 
+    /// Where an object stands in the tree that was built, so that a search by name need not walk it.
+    struct Standing {
+        /// Depth first, each before its children: those below it come before `end`.
+        std::size_t order;
+        std::size_t end;
+        /// Breadth first from the roots, in the order that a search outwards meets them.
+        std::size_t rank;
+    };
+
     explicit SceneBuilder(Scene& scene) : scene_(scene) {}
 
     void Create(const Blueprint& blueprint, Object* parent);
     static void ApplySettings(Object& object, const Node& settings);
+    void Survey();
     void Fill();
 
     Scene& scene_;
     std::vector<Object*> roots_;
     std::vector<Unfilled> unfilled_;
     std::unordered_map<const Entity*, std::string_view> labels_;
+    std::unordered_map<const Object*, Standing> standings_;
+    /// Depth first.
+    std::map<std::string, std::vector<Object*>, std::less<>> named_;
+    std::map<std::string, Object*, std::less<>> firstRootNamed_;
 };
 
 }  // namespace quarry

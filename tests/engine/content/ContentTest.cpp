@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/reflect/ByName.h"
 #include "engine/reflect/Reflect.h"
 #include "support/SceneTest.h"
@@ -90,6 +92,95 @@ TEST_F(ContentFiles, OnlyAWrittenNameIsInherited) {
     EXPECT_EQ(LoadTemplate("kit/d")->Name(), "Cog");
 }
 
+/// Many keys, as a catalogue has, one a line from line 1.
+std::string ManyKeys(std::initializer_list<std::pair<int, std::string_view>> changes = {}) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i) lines.push_back(fmt::format("k{0}: {0}", i));
+    for (const auto& [line, text] : changes) lines[line - 1] = text;
+    return fmt::format("{}\n", fmt::join(lines, "\n"));
+}
+
+TEST(Mappings, AKeyGivenTwiceIsTheFirstMistakeInTheFile) {
+    struct Case {
+        std::string yaml;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a: 1\nb: 2\na: 3\n", "map.yaml:3: \"a\" is given twice"},
+        {"a: 1\n[b]: 2\na: 3\n", "map.yaml:2: a key must be a single word or text"},
+        {"a: 1\na: 2\n[b]: 3\n", "map.yaml:2: \"a\" is given twice"},
+        // The repeat that comes first, not the key that was first given.
+        {ManyKeys({{26, "k7: again"}, {31, "k3: again"}}), "map.yaml:26: \"k7\" is given twice"},
+        {ManyKeys({{12, "k39: early"}}), "map.yaml:40: \"k39\" is given twice"},
+        {ManyKeys({{20, "[k]: 0"}, {30, "k1: again"}}), "map.yaml:20: a key must be a single word or text"},
+        {ManyKeys({{20, "k1: again"}, {30, "[k]: 0"}}), "map.yaml:20: \"k1\" is given twice"},
+    };
+    for (const Case& bad : cases) {
+        try {
+            Node::Parse(bad.yaml, "map.yaml");
+            ADD_FAILURE() << bad.yaml << " was read";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), bad.error);
+        }
+    }
+}
+
+TEST(Mappings, ManyKeysAreFoundAndMergedInTheirOrder) {
+    const Node many = Node::Parse(ManyKeys(), "many.yaml");
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(many[fmt::format("k{}", i)].Int(), i);
+    EXPECT_FALSE(many["k40"]);
+    EXPECT_FALSE(many["k"]);
+
+    std::string over = "k39: {deep: 1}\nnew: 1\n";
+    for (int i = 0; i < 30; i += 2) over += fmt::format("k{}: {}\n", i, -i);
+    const Node merged =
+        Merge(Node::Parse(ManyKeys({{40, "k39: {deep: 0, kept: 2}"}}), "many.yaml"), Node::Parse(over, "over.yaml"));
+    ASSERT_EQ(merged.Entries().size(), 41u);
+    for (int i = 0; i < 39; ++i) {
+        EXPECT_EQ(merged.Entries()[i].key.Text(), fmt::format("k{}", i));
+        EXPECT_EQ(merged[fmt::format("k{}", i)].Int(), i % 2 == 0 && i < 30 ? -i : i);
+    }
+    EXPECT_EQ(merged["k39"]["deep"].Int(), 1);
+    EXPECT_EQ(merged["k39"]["kept"].Int(), 2);
+    EXPECT_EQ(merged.Entries().back().key.Text(), "new");
+}
+
+TEST_F(ContentFiles, ChildrenAreOverriddenInTurn) {
+    std::string rack = "rack:\n  children:\n    - {name: Twin, tag: first}\n    - {name: Twin, tag: second}\n";
+    for (int i = 0; i < 30; ++i) rack += fmt::format("    - {{name: C{}}}\n", i);
+    WriteContent("templates/kit.yaml", rack);
+    OpenObjects(R"(
+Rack:
+  base: kit/rack
+  children:
+    Twin: remove
+    Twin/Inner: {}
+    C3: {name: Renamed}
+    Renamed/Deep: {}
+    C10: remove
+    C20: {base: kit/rack, name: Nested}
+    Nested/Twin: remove
+    C21/C22: {}
+    New: {})");
+
+    std::vector<std::string> names;
+    for (const Handle<Transform>& child : Named("Rack").transform().Children()) names.push_back(child->object().Name());
+    std::vector<std::string> expected = {"Twin", "C0", "C1", "C2", "Renamed"};
+    for (int i = 4; i < 30; ++i) {
+        if (i != 10) expected.push_back(i == 20 ? "Nested" : fmt::format("C{}", i));
+    }
+    expected.push_back("New");
+    EXPECT_EQ(names, expected);
+
+    const Transform& rackTransform = Named("Rack").transform();
+    EXPECT_EQ(rackTransform.Find("Twin")->object().Tag(), "second");
+    EXPECT_TRUE(rackTransform.Find("Twin/Inner"));
+    EXPECT_TRUE(rackTransform.Find("Renamed/Deep"));
+    EXPECT_TRUE(rackTransform.Find("C21/C22"));
+    EXPECT_EQ(rackTransform.Find("Nested")->ChildCount(), 31);
+    EXPECT_EQ(rackTransform.Find("Nested/Twin")->object().Tag(), "second");
+}
+
 TEST_F(ContentFiles, ReferencesAndCallsFindTheNearest) {
     OpenObjects(R"(
 Left:
@@ -112,6 +203,59 @@ Right:
     EXPECT_EQ(Named<Gadget>("Left").mood, Mood::Cross);
     EXPECT_THAT(Named("Left").transform().Position(), Near({1, 2, 3}));
     EXPECT_FALSE(Named("Left/Grip").Active());
+}
+
+TEST_F(ContentFiles, ComponentsAreOverriddenInTurn) {
+    std::string board = "board:\n";
+    for (int i = 0; i < 20; ++i) board += fmt::format("  Gadget#{0}: {{tuning: {{damage: {0}}}}}\n", i);
+    WriteContent("templates/kit.yaml", board);
+    OpenObjects(R"(
+Board:
+  base: kit/board
+  Gadget#3: remove
+  Gadget#7: {tuning: {rate: 5}}
+  Gadget#20: {tuning: {damage: 20}}
+  Gadget#12: remove)");
+
+    std::vector<int> damages;
+    for (const Handle<Gadget>& gadget : Named("Board").GetAll<Gadget>()) damages.push_back(gadget->tuning.damage);
+    std::vector<int> expected;
+    for (int i = 0; i <= 20; ++i) {
+        if (i != 3 && i != 12) expected.push_back(i);
+    }
+    EXPECT_EQ(damages, expected);
+    EXPECT_EQ(Named("Board").GetAll<Gadget>()[6]->tuning.rate, 5);
+}
+
+TEST_F(ContentFiles, AReferenceMeetsTheNearestOfItsName) {
+    OpenObjects(R"(
+A:
+  children:
+    Deep: {children: {Hit: {tag: a-deep}}}
+    Hit: {tag: a}
+    Probe: {Gadget: {mount: Hit}}
+B:
+  children:
+    Box: {children: {Hit: {tag: b-box}}}
+    Probe: {Gadget: {mount: Hit}}
+C:
+  children:
+    Probe: {Gadget: {mount: Hit}}
+    Paired: {Gadget: {mount: Twin/Grip}}
+Twin: {tag: twin-1}
+Twin#2: {name: Twin, tag: twin-2, children: {Grip: {tag: twin-2-grip}}}
+Hit: {tag: root}
+Sibling: {Gadget: {mount: ../Twin}}
+Pathed: {Gadget: {mount: A/Hit}}
+F:
+  Gadget: {mount: Hit}
+  children: {Sub: {children: {Hit: {tag: f-deep, Gadget: {mount: Hit}}}}}
+)");
+    const std::pair<std::string_view, std::string_view> meetings[] = {
+        {"A/Probe", "a"},      {"B/Probe", "b-box"}, {"C/Probe", "root"}, {"C/Paired", "twin-2-grip"},
+        {"Sibling", "twin-1"}, {"Pathed", "a"},      {"F", "f-deep"},     {"F/Sub/Hit", "f-deep"},
+    };
+    for (const auto& [probe, tag] : meetings) EXPECT_EQ(Named<Gadget>(probe).mount->object().Tag(), tag) << probe;
 }
 
 TEST_F(ContentFiles, ACopyPointsAtItsOwnPartsAndSharesItsAssets) {
@@ -156,6 +300,10 @@ TEST_F(ContentFiles, PathsReadAndWriteByName) {
 }
 
 TEST_F(ContentFiles, AMistakeIsOneErrorWithFileAndLine) {
+    WriteContent("templates/pair.yaml", "children: {Left: {}, Right: {}}");
+    std::string board;
+    for (int i = 0; i < 20; ++i) board += fmt::format("Gadget#{}: {{}}\n", i);
+    WriteContent("templates/board.yaml", board);
     WriteContent("templates/loop.yaml", "a: {base: loop/b}\nb: {children: [{base: loop/a}]}");
     WriteContent("recipes/loop.yaml", "base: loop");
     std::string doubling = "t0: {}\n";
@@ -183,6 +331,8 @@ TEST_F(ContentFiles, AMistakeIsOneErrorWithFileAndLine) {
         {"{Gadget: {recipe: ../project}}", "leaves the content folder"},
         {"{base: /etc/passwd}", "leaves the content folder"},
         {"{tag: A, tag: B}", "given twice"},
+        {"{base: pair, children: {Left: remove, Left/Hand: {}}}", "no child \"Left\""},
+        {"{base: board, Gadget#3: remove, Gadget#20: remove}", "no Gadget#20 to remove"},
         {"{position: [1, .inf, 2]}", "finite"},
         {"{Gadget: {scores: [1, 2", "end of sequence"},
         {std::string(100'000, '['), "nested too deeply"},

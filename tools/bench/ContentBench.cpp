@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "bench/BenchRun.h"
+#include "engine/content/Node.h"
+
+namespace quarry {
+namespace {
+
+// Reading content should cost the same for each entry, however many there are: the counters are per entry, so
+// the figures at 10,000 and 100,000 should match.
+
+void CountPerEntry(benchmark::State& state) {
+    const double entries = static_cast<double>(state.iterations() * state.range());
+    state.counters["nsPerEntry"] =
+        benchmark::Counter(entries * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+/// A catalogue of levels, each under its own key, and the one that is wanted at the end.
+void ReadMapping(benchmark::State& state) {
+    std::string yaml;
+    for (std::int64_t index = 0; index < state.range(); ++index) {
+        yaml += fmt::format("Level-{0}: {{file: extra/Level{0}.yaml, size: {1}}}\n", index, 4000 + index % 997);
+    }
+    const std::string last = fmt::format("Level-{}", state.range() - 1);
+
+    for (auto _ : state) {
+        const Node catalogue = Node::Parse(yaml, "catalogue.yaml");
+        benchmark::DoNotOptimize(catalogue.Require(last).Require("size").Int());
+    }
+    CountPerEntry(state);
+}
+BENCHMARK(ReadMapping)->Arg(10'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A scene of so many empty objects, each with a name of its own, from its text to its first frame.
+void OpenEmptyObjects(benchmark::State& state) {
+    std::string objects;
+    for (std::int64_t index = 0; index < state.range(); ++index) objects += fmt::format("Empty {}: {{}}\n  ", index);
+
+    Run run{BenchOptions()};
+    for (auto _ : state) OpenObjects(run, objects);
+    CountPerEntry(state);
+}
+BENCHMARK(OpenEmptyObjects)->Arg(10'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quarry
