@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -154,8 +155,9 @@ void UIManager::TogglePause() {
 Routine UIManager::PauseAtEndOfFrame() {
     co_await WaitForEndOfFrame();
     pauseAsked_ = false;
-    // Two popups never stack over a level: one that opened in this frame keeps it.
-    if (BackButton::TopPopup()) co_return;
+    // Two popups never stack over a level: one that opened in this frame keeps it. Nor does the pause outlive a
+    // level that this frame leaves.
+    if (BackButton::TopPopup() || Scenes::Leaving()) co_return;
     Time::SetScale(0);
     pausePanel->SetActive(true);
 }

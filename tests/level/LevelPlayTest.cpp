@@ -217,6 +217,13 @@ TEST_F(LevelPlayTest, APauseAskedForInTheFrameThatAnotherPopupOpensIsRefused) {
     ASSERT_TRUE(Until([] { return SceneManagement::Name() == "LevelSelect"; }));
     EXPECT_FALSE(PausePopup().Active());
 
+    // The back key leaves the level in the frame of the pause key: the pause would open over the map.
+    OpenLevel("Level17", kLater);
+    PauseAnd([] { BackButton::Press(); });
+    ASSERT_TRUE(Until([] { return SceneManagement::Name() == "LevelSelect"; }));
+    EXPECT_FALSE(PausePopup().Active());
+    EXPECT_EQ(Time::Scale(), 1);
+
     OpenLevel("Level1", std::string(kOneEnemy) + kLater);
     PauseAnd([] { FindFirst<FPSPlayer>()->ApplyDamage(500); });
     const Handle<UISaveMe> revive = FindFirst<UISaveMe>();
