@@ -105,8 +105,8 @@ private:
                 return;
             }
             values_ = std::move(salvaged.values);
-            Log::Warning("The save {} is damaged: {}. {} values are read back, and go into a new save.", path_,
-                         DescribeLoss(salvaged), values_.size());
+            Log::Warning("The save {} is damaged: {}. What still reads, {}, goes into a new save.", path_,
+                         DescribeLoss(salvaged), Count(values_.size(), "value"));
         }
     }
 

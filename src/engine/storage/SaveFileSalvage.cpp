@@ -14,8 +14,9 @@
 namespace quarry {
 namespace {
 
-/// Far more than a save of this game holds, and well inside what a machine can read into memory.
-constexpr std::uintmax_t kMaxFileBytes = 64 << 20;
+/// Far more than a save of this game holds, which is a few pages, and little enough to read in a blink however it
+/// is damaged.
+constexpr std::uintmax_t kMaxFileBytes = 8 << 20;
 constexpr std::size_t kDatabaseHeader = 100;
 constexpr std::size_t kLogHeader = 32, kFrameHeader = 24;
 constexpr std::uint32_t kLogLittleEndian = 0x377f0682, kLogBigEndian = 0x377f0683;
@@ -333,8 +334,11 @@ private:
 
         if (page.size() - at - local < 4) return std::nullopt;
         std::uint32_t next = BigEndian(page, at + local, 4);
-        for (std::size_t hops = 0; payload.size() < size; ++hops) {
-            if (next == 0 || next > pages_.size() || hops >= pages_.size()) return std::nullopt;
+        overflowed_.resize(pages_.size());
+        while (payload.size() < size) {
+            // A page runs on only one row, which also keeps the work in step with the size of the file.
+            if (next == 0 || next > pages_.size() || overflowed_[next - 1]) return std::nullopt;
+            overflowed_[next - 1] = true;
             const std::string_view overflow = pages_[next - 1].substr(0, usable_);
             if (overflow.size() != usable_) return std::nullopt;
             payload += overflow.substr(4, std::min<std::uint64_t>(usable_ - 4, size - payload.size()));
@@ -346,6 +350,8 @@ private:
     std::string file_, log_;
     std::size_t pageSize_ = 4096, usable_ = 4096;
     std::vector<std::string_view> pages_;
+    /// The pages that some row has run on to.
+    std::vector<bool> overflowed_;
     SalvagedSave result_;
 };
 
