@@ -17,8 +17,10 @@ void SetBalance(int balance) {
 
 // A double holds any sum of two integers exactly, and converting it back saturates.
 
+/// The ceiling stops what is added, and never takes away what a gift brought above it.
 void Add(int amount) {
-    SetBalance(std::min(kMax, TruncateToInt(static_cast<double>(Balance()) + amount)));
+    const int balance = Balance();
+    SetBalance(std::min(std::max(kMax, balance), TruncateToInt(static_cast<double>(balance) + amount)));
 }
 
 void Remove(int amount) {

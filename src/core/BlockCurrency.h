@@ -9,7 +9,7 @@ int Balance();
 /// Stores it as it is, even above `kMax`.
 void SetBalance(int balance);
 
-/// Never to more than `kMax`.
+/// Never to more than `kMax`, nor lower than the balance was unless `amount` is negative.
 void Add(int amount);
 /// Never to less than 0.
 void Remove(int amount);

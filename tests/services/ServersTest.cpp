@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/online/Analytics.h"
 #include "engine/online/Links.h"
 #include "engine/storage/DataFiles.h"
@@ -60,7 +61,9 @@ protected:
     /// Starts a new run in the menu on which the server sends `reply`.
     bool MessageShows(const std::string& reply) {
         server.Serve(kMessagePath, reply);
-        const auto arrivals = [&] { return Logged("NO INTERNET, NO MESSAGE") + (reply.empty() ? 0 : Logged(reply)); };
+        const auto arrivals = [&] {
+            return Logged("NO INTERNET, NO MESSAGE") + (reply.empty() ? 0 : Logged(Log::Printable(reply)));
+        };
         const int before = arrivals();
         Restart();
         EXPECT_TRUE(Until([&] { return arrivals() > before; }));
@@ -194,6 +197,18 @@ TEST_F(ServersThreadedTest, OnlyATextIsStoredAsTheCountry) {
     replies.insert(replies.end(), {R"({"location": {"country": 7}})", R"({"location": "CA"})"});
     for (const std::string& reply : replies) Named<LocationManager>("Lookup").ParseJson(reply);
     EXPECT_FALSE(Preferences::Has("CountryCode"));
+}
+
+TEST_F(ServersThreadedTest, WhatServersSayReachesTheLogWithoutControlCharacters) {
+    UseServerFor({"messageServer", "cascadeServer"});
+    server.Serve(kCascadePath, R"({"location": {"country": "\u001b[2J"}})");
+    server.Serve(kMessagePath, "\x1b[2J\x1b]0;taken\x07\r\xff{}");
+    Open("Menu");
+    ASSERT_TRUE(Until([&] { return Preferences::Has("CountryCode") && Logged("taken") > 0; }));
+    EXPECT_EQ(Preferences::GetText("CountryCode"), "\x1b[2J") << "it is stored as the server said";
+    EXPECT_EQ(Logged("LOCATION \\x1b[2J"), 1);
+    EXPECT_EQ(Logged("\\x1b[2J\\x1b]0;taken\\x07\\x0d\\xff{}"), 1);
+    for (const char* control : {"\x1b", "\x07", "\r", "\xff"}) EXPECT_EQ(Logged(control), 0);
 }
 
 TEST_F(ServersThreadedTest, TheOlderLoadersRemoveThemselvesAfterTheirWork) {

@@ -64,8 +64,10 @@ TEST_F(DamagedSaves, TheFileIsReadOrSetAside) {
         std::ofstream(SavePath(), std::ios::binary) << std::string(original).replace(at, kPiece, piece);
 
         bool read = true;
+        const SalvagedSave salvaged = SaveFile::Salvage(SavePath());
         try {
-            SaveFile::OpenToRead(SavePath()).Read();
+            EXPECT_EQ(SaveFile::OpenToRead(SavePath()).Read(), salvaged.values)
+                << "a salvage of a sound save reads it all, at " << at;
         } catch (const SaveError&) {
             read = false;
         }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 /// Diagnostics, safe to use from any thread. An error fails whatever test or script is running.
@@ -16,7 +17,13 @@ using Sink = std::function<void(Level, std::string_view)>;
 /// The default one prints warnings and errors to standard error.
 Sink Redirect(Sink sink);
 
+/// Hands `text` to the sink as `Printable` makes it, since a line may quote what a server or a file said.
 void Write(Level level, std::string_view text);
+
+/// `text` with what could steer a terminal written out as escapes: control characters other than line breaks and
+/// tabs become \x1b or \u009b, and each byte that is not part of well-formed UTF-8 becomes \xff. Other text,
+/// backslashes included, stays as it is.
+std::string Printable(std::string_view text);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

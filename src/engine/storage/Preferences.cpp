@@ -1,8 +1,11 @@
 #include "engine/storage/Preferences.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Run.h"
@@ -14,6 +17,28 @@ namespace quarry::Preferences {
 namespace {
 
 constexpr float kRetrySeconds = 5;
+/// Keys named in a report; a damaged page may make up any number of them.
+constexpr std::size_t kNamedKeys = 10;
+
+/// "1 value", "2 values"
+std::string Count(std::size_t count, std::string_view thing) {
+    return fmt::format("{} {}{}", count, thing, count == 1 ? "" : "s");
+}
+
+std::string DescribeLoss(const SalvagedSave& salvaged) {
+    std::vector<std::string> losses;
+    const std::vector<std::string>& keys = salvaged.lostKeys;
+    for (std::size_t i = 0; i < std::min(keys.size(), kNamedKeys); ++i)
+        losses.push_back(fmt::format("\"{}\"", keys[i]));
+    if (keys.size() > kNamedKeys) losses.push_back(Count(keys.size() - kNamedKeys, "more value"));
+    if (salvaged.lostRows > 0) {
+        losses.push_back(Count(salvaged.lostRows, "value") +
+                         (salvaged.lostRows == 1 ? " whose key is" : " whose keys are") + " lost too");
+    }
+    if (salvaged.lostPages > 0) losses.push_back(Count(salvaged.lostPages, "page") + " of values");
+    if (losses.empty()) return "nothing that can be told is lost";
+    return fmt::format("lost {}", fmt::join(losses, ", "));
+}
 
 /// Holds every value in memory, and follows with the file as well as it can.
 class Store : public System {
@@ -73,8 +98,15 @@ private:
         try {
             values_ = SaveFile::OpenToRead(path_).Read();
         } catch (const SaveError& error) {
-            Log::Warning("Cannot read the save {}: {}. Starting afresh.", path_, error.what());
             unreadable_ = true;
+            SalvagedSave salvaged = SaveFile::Salvage(path_);
+            if (salvaged.values.empty()) {
+                Log::Warning("Cannot read the save {}: {}. Starting afresh.", path_, error.what());
+                return;
+            }
+            values_ = std::move(salvaged.values);
+            Log::Warning("The save {} is damaged: {}. What still reads, {}, goes into a new save.", path_,
+                         DescribeLoss(salvaged), Count(values_.size(), "value"));
         }
     }
 

@@ -95,6 +95,8 @@ SaveFile SaveFile::Open(const std::string& path) {
     Execute(file.database_.get(),
             "PRAGMA journal_mode = WAL;"
             "PRAGMA synchronous = NORMAL;"
+            // A salvage reads every page of rows, so none that is freed may keep rows that were replaced.
+            "PRAGMA secure_delete = ON;"
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     if (sqlite3_db_readonly(file.database_.get(), "main") == 1) throw UnwritableSave("it cannot be written");
     return file;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -25,6 +26,17 @@ public:
     using SaveError::SaveError;
 };
 
+/// The rows that could be read from a damaged save, and a count of those that could not.
+struct SalvagedSave {
+    SavedValues values;
+    /// Rows whose key still reads but not their value.
+    std::vector<std::string> lostKeys;
+    /// Rows of which nothing reads.
+    int lostRows = 0;
+    /// Pages too damaged to tell how many rows they held.
+    int lostPages = 0;
+};
+
 /// An open SQLite database of keys and values. Every operation throws a `SaveError`.
 class SaveFile {
 public:
@@ -37,7 +49,11 @@ public:
     /// Gives the file, with its journal, a name that nothing else has, and returns that name.
     static std::string SetAside(const std::string& path);
 
+    /// Throws for a file that is damaged anywhere, since a damaged table may read and then lose what is written.
     SavedValues Read();
+    /// Whatever rows still read in the pages of the file and its log, which SQLite need not be able to open.
+    /// Reads nothing larger than a save could be.
+    static SalvagedSave Salvage(const std::string& path);
     /// In one transaction, stores each of `keys` as `values` has it, or removes it. Close the file after a failure.
     void Write(const std::set<std::string>& keys, const SavedValues& values);
 

@@ -49,6 +49,8 @@ std::vector<Shaped> Shape(std::string_view text, const Font& font) {
 struct Line {
     std::size_t begin = 0, end = 0;
     float width = 0;
+    /// The line is cut short, and ends with an ellipsis that `width` includes.
+    bool cut = false;
 };
 
 /// The longest run of words from `begin` that fits. A word that alone is too long is cut only if `cutWords`.
@@ -78,10 +80,33 @@ std::vector<Line> BreakLines(const std::vector<Shaped>& shaped, float room, bool
     return lines;
 }
 
+float Width(const std::vector<Shaped>& shaped) {
+    float width = 0;
+    for (const Shaped& next : shaped) width += next.advance;
+    return width;
+}
+
 Vec2 SizeOf(const std::vector<Line>& lines, float pitch) {
     Vec2 size{0, lines.empty() ? 0 : 1 + pitch * (lines.size() - 1)};
     for (const Line& line : lines) size.x = std::max(size.x, line.width);
     return size;
+}
+
+/// Drops the lines that do not fit the room, and cuts each line that is too wide, and the last one when others were
+/// dropped, so that it ends with the ellipsis.
+void Clip(std::vector<Line>& lines, const std::vector<Shaped>& shaped, Vec2 room, float pitch, float ellipsis) {
+    const std::size_t fitting = room.y < 1 ? 0 : static_cast<std::size_t>((room.y - 1) / pitch) + 1;
+    const bool dropped = lines.size() > fitting;
+    if (dropped) lines.resize(fitting);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        if (line.width <= room.x && !(dropped && i + 1 == lines.size())) continue;
+        while (line.end > line.begin && (line.width + ellipsis > room.x || shaped[line.end - 1].Blank())) {
+            line.width -= shaped[--line.end].advance;
+        }
+        line.width += ellipsis;
+        line.cut = true;
+    }
 }
 
 }  // namespace
@@ -90,6 +115,7 @@ TextLayout::TextLayout(std::string source, const Lettering& style, Vec2 room)
     : text(std::move(source)), lettering(style), box(room), fontSize(std::max(style.fontSize, 1)) {
     const Font& font = Font::Get(style.bold);
     const std::vector<Shaped> shaped = Shape(text, font);
+    const std::vector<Shaped> ellipsis = Shape(font.GlyphOf(U'…') != 0 ? "…" : "...", font);
     const float pitch = kLinePitch * style.lineSpacing;
 
     std::vector<Line> lines;
@@ -98,7 +124,13 @@ TextLayout::TextLayout(std::string source, const Lettering& style, Vec2 room)
         lines = BreakLines(shaped, style.wrap ? box.x / fontSize : kInfinity, lastTry);
         const Vec2 needed = SizeOf(lines, pitch) * fontSize;
         height = needed.y;
-        if (lastTry || (needed.x <= box.x && needed.y <= box.y)) break;
+        if (needed.x <= box.x && needed.y <= box.y) break;
+        if (lastTry) {
+            // Too long to read even at the smallest size: what is left out must not cover what lies around.
+            if (style.shrink) Clip(lines, shaped, box / fontSize, pitch, Width(ellipsis));
+            height = SizeOf(lines, pitch).y * fontSize;
+            break;
+        }
     }
 
     const float across = static_cast<int>(style.align) % 3 / 2.f;
@@ -111,6 +143,10 @@ TextLayout::TextLayout(std::string source, const Lettering& style, Vec2 room)
         for (std::size_t i = line.begin; i < line.end; ++i) {
             if (!shaped[i].Blank()) letters.push_back({shaped[i].glyph, {x, baseline}});
             x += shaped[i].advance * fontSize;
+        }
+        for (std::size_t i = 0; line.cut && i < ellipsis.size(); ++i) {
+            letters.push_back({ellipsis[i].glyph, {x, baseline}});
+            x += ellipsis[i].advance * fontSize;
         }
         baseline -= pitch * fontSize;
     }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/storage/Base64.h"
 #include "engine/storage/DataFiles.h"
@@ -135,7 +136,7 @@ TEST_F(StorageTest, GarbageIsSetAsideAndNeverOverwritten) {
     for (const std::string& bytes : garbage) {
         ASSERT_TRUE(ReplaceFile(SavePath(), bytes));
         Game();
-        EXPECT_FALSE(Preferences::Has("key 1"));
+        EXPECT_EQ(Preferences::Has("key 1"), bytes == garbage[1]) << "the half that is there still reads";
         Preferences::SetInt("cubes", 5);
         Restart();
         EXPECT_EQ(Preferences::GetInt("cubes"), 5);
@@ -160,6 +161,102 @@ TEST_F(StorageTest, ASaveThatReadsButTakesNoChangeIsReplacedWithWhatItHeld) {
     EXPECT_EQ(Preferences::GetInt("cubes"), 77);
     Quit();
     EXPECT_TRUE(ReadWholeFile(SavePath() + ".unreadable") == bytes) << "the old save is kept as it was";
+}
+
+TEST_F(StorageTest, ADamagedSaveKeepsTheValuesThatStillReadAndSaysWhichAreLost) {
+    constexpr int kKeys = 300;
+    constexpr char kSixteenNines[] = "\x99\x99\x99\x99\x99\x99\x99\x99\x99\x99\x99\x99\x99\x99\x99\x99";
+    const std::string longText(6000, 'w');  // more than a page holds
+    Game();
+    for (int i = 0; i < kKeys; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+    Preferences::SetText("long", longText);
+    Quit();
+    const std::string whole = *ReadWholeFile(SavePath());
+    const auto pageOfType = [&](char type) {
+        std::size_t page = 1;
+        while (page * 4096 < whole.size() && whole[page * 4096] != type) ++page;
+        return page * 4096;
+    };
+    const std::size_t key150 = whole.find("key 150"), root = pageOfType('\x02'), leaf = pageOfType('\x0a');
+    ASSERT_LT(leaf, whole.size());
+    const auto keysKept = [] {
+        int kept = 0;
+        for (int i = 0; i < kKeys; ++i) kept += Preferences::GetInt(fmt::format("key {}", i), -1) == i;
+        return kept;
+    };
+
+    const struct {
+        const char* what;
+        std::size_t at;
+        std::string_view bytes;
+        int lostKeys;
+        const char* lost;
+    } damages[] = {
+        {"a key's letters", key150, "XYZ", 1, "lost 1 value whose key is lost too"},
+        {"a value's type", key150 - 1, "\x0a", 1, "lost \"key 150\""},
+        {"the places of two rows", leaf + 8 + 10, "\xff\xff\xff", 2, "lost 2 values whose keys are lost too"},
+        {"the kind of the page above the others", root, "\x99", 0, "nothing that can be told is lost"},
+        {"the head of the page above the others", root, std::string_view("\x99\x99\x99\x99\x99\x99\x99\x99", 8), 0,
+         "nothing that can be told is lost"},
+        {"the head and the first places of that page", root, std::string_view(kSixteenNines, 16), 0,
+         "lost 1 page of values"},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const std::string damaged = std::string(whole).replace(damage.at, damage.bytes.size(), damage.bytes);
+        ASSERT_TRUE(ReplaceFile(SavePath(), damaged));
+        fs::remove(SavePath() + ".unreadable");
+
+        const int reports = Logged("is damaged"), losses = Logged(damage.lost);
+        Game();
+        const int kept = keysKept();
+        if (damage.lostKeys > 0) {
+            EXPECT_EQ(kept, kKeys - damage.lostKeys);
+        }
+        EXPECT_GT(kept, kKeys * 9 / 10);
+        EXPECT_EQ(Preferences::GetText("long"), longText);
+        EXPECT_EQ(Logged("is damaged"), reports + 1);
+        EXPECT_EQ(Logged(damage.lost), losses + 1);
+        Preferences::SetInt("cubes", 5);
+        Restart();
+        EXPECT_EQ(keysKept(), kept);
+        EXPECT_EQ(Preferences::GetInt("cubes"), 5);
+        Quit();
+        EXPECT_TRUE(ReadWholeFile(SavePath() + ".unreadable") == damaged) << "the damaged save is kept as it was";
+    }
+}
+
+TEST_F(StorageTest, ADamagedSaveKeepsWhatItsLogHeld) {
+    constexpr std::size_t kPage = 4096, kFrame = 24 + kPage;
+    Game();
+    for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+    Restart();
+    Preferences::SetInt("cubes", 9);
+    Preferences::SetInt("key 0", 100);
+    Frames(1);
+    std::string file = *ReadWholeFile(SavePath());
+    const std::string log = *ReadWholeFile(SavePath() + "-wal");
+    Quit();
+
+    std::set<std::size_t> logged;  // page numbers
+    for (std::size_t at = 32; at + kFrame <= log.size(); at += kFrame) {
+        logged.insert(static_cast<unsigned char>(log[at + 2]) << 8 | static_cast<unsigned char>(log[at + 3]));
+    }
+    std::size_t leaf = 2;
+    while (leaf * kPage <= file.size() && (file[(leaf - 1) * kPage] != '\x0a' || logged.contains(leaf))) ++leaf;
+    ASSERT_LE(leaf * kPage, file.size()) << "every page of rows is in the log";
+    file.replace((leaf - 1) * kPage + 8 + 10, 3, "\xff\xff\xff");
+    ASSERT_TRUE(ReplaceFile(SavePath(), file) && ReplaceFile(SavePath() + "-wal", log));
+    ASSERT_TRUE(ReplaceFile(PathOf("copy.db"), file) && ReplaceFile(PathOf("copy.db-wal"), log));
+    const SalvagedSave salvaged = SaveFile::Salvage(PathOf("copy.db"));  // as it is, before SQLite opens it
+    EXPECT_EQ(salvaged.values.at("cubes"), SavedValue(9));
+    EXPECT_EQ(salvaged.lostRows, 2);
+
+    Game();
+    EXPECT_EQ(Preferences::GetInt("cubes"), 9);
+    EXPECT_EQ(Preferences::GetInt("key 0"), 100);
+    EXPECT_EQ(Preferences::GetInt("key 299"), 299);
+    EXPECT_EQ(Logged("lost 2 values whose keys are lost too"), 1);
 }
 
 TEST_F(StorageTest, AnUnwritableFolderIsReportedOnceAndRetried) {

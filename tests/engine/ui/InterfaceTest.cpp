@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Overlay.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/RectTransform.h"
@@ -296,6 +297,29 @@ TEST_F(InterfaceTest, ImmediateDrawingTurnsTintsAndSortsByDepth) {
     EXPECT_LT(Distance((turned.corners[0] + turned.corners[2]) / 2.f, Vec2(100, 720 - 120)), 0.01f);
 }
 
+TEST_F(InterfaceTest, ALabelTooLongToShrinkFurtherEndsInsideItsBox) {
+    std::string story;
+    while (story.size() < 16 << 10) story += "The quarry gang dug in again; bring a bigger gun. ";
+    const struct {
+        std::string text;
+        bool wrap;
+    } labels[] = {{story, true}, {std::string(300, 'W'), true}, {std::string(300, 'W'), false}};
+    for (const auto& [text, wrap] : labels) {
+        OpenCanvas(fmt::format("\n    Label: {{RectTransform: {{size: [400, 120]}}, Text: {{text: \"{}\", wrap: {}}}}}",
+                               text, wrap));
+        const Rect box = Named<RectTransform>("Label").Place().OnScreen();
+        const Overlay overlay = Overlay::Paint();
+        EXPECT_GT(overlay.Quads().size(), 10u);
+        for (const Overlay::Quad& quad : overlay.Quads()) {
+            for (Vec2 corner : quad.corners) {
+                ASSERT_TRUE(corner.x > box.x - 1 && corner.x < box.x + box.width + 1 && corner.y > box.y - 1 &&
+                            corner.y < box.y + box.height + 1)
+                    << text.substr(0, 20) << " at " << corner.x << ", " << corner.y;
+            }
+        }
+    }
+}
+
 TEST(TextLayoutTest, WrapsBetweenWordsAndAligns) {
     const Lettering plain{.fontSize = 20, .align = TextAlign::TopLeft, .shrink = false};
     const TextLayout wrapped("aaaa bbbb\n\nc", plain, {60, 200});
@@ -315,6 +339,17 @@ TEST(TextLayoutTest, ShrinksRatherThanCuttingAWord) {
     EXPECT_LT(layout.fontSize, 20);
     EXPECT_EQ(layout.letters.back().pen.y, layout.letters.front().pen.y);
     EXPECT_LT(layout.letters.back().pen.x, 120);
+}
+
+TEST(TextLayoutTest, OnlyWhatCannotShrinkFurtherEndsInAnEllipsis) {
+    const int ellipsis = Font::Get(true).GlyphOf(U'…');
+    ASSERT_NE(ellipsis, 0);
+    EXPECT_EQ(TextLayout(std::string(300, 'W'), {.wrap = false}, {400, 60}).letters.back().glyph, ellipsis);
+    const TextLayout fits("Two lines of it\nfit", {}, {400, 120});
+    EXPECT_EQ(fits.letters.size(), 15u);
+    EXPECT_NE(fits.letters.back().glyph, ellipsis);
+    EXPECT_EQ(TextLayout(std::string(300, 'W'), {.shrink = false}, {400, 60}).letters.size(), 300u)
+        << "a label that does not shrink may run on, as its designer chose";
 }
 
 TEST(TextLayoutTest, ReadsUtf8AndSurvivesBrokenSequences) {

@@ -1,0 +1,364 @@
+// Reading the rows of a damaged save straight from its pages, past whatever SQLite refuses. It follows the
+// published file format: the rows of the key-value table are the cells of its B-tree pages, each a record of two
+// columns, and the write-ahead log holds newer copies of pages.
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/SaveFile.h"
+
+namespace quarry {
+namespace {
+
+/// Far more than a save of this game holds, which is a few pages, and little enough to read in a blink however it
+/// is damaged.
+constexpr std::uintmax_t kMaxFileBytes = 8 << 20;
+constexpr std::size_t kDatabaseHeader = 100;
+constexpr std::size_t kLogHeader = 32, kFrameHeader = 24;
+constexpr std::uint32_t kLogLittleEndian = 0x377f0682, kLogBigEndian = 0x377f0683;
+
+/// The page types of a table without row ids: interior and leaf pages of an index B-tree.
+constexpr unsigned char kInteriorIndex = 0x02, kLeafIndex = 0x0a;
+/// The other pages that may hold no rows of ours: table B-trees (the schema), and overflow, free and zeroed pages,
+/// which begin with a page number.
+constexpr unsigned char kInteriorTable = 0x05, kLeafTable = 0x0d, kNoType = 0x00;
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+std::optional<std::string> ReadIfSmall(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxFileBytes) return std::nullopt;
+    return ReadWholeFile(path);
+}
+
+/// Reads within one page and fails instead of leaving it.
+class Reader {
+public:
+    Reader(std::string_view bytes, std::size_t at) : bytes_(bytes), at_(at) {}
+
+    bool Varint(std::uint64_t& value) {
+        value = 0;
+        for (int i = 0; i < 9; ++i) {
+            if (at_ >= bytes_.size()) return false;
+            const auto byte = static_cast<unsigned char>(bytes_[at_++]);
+            if (i == 8) {
+                value = value << 8 | byte;
+                return true;
+            }
+            value = value << 7 | (byte & 0x7f);
+            if (byte < 0x80) return true;
+        }
+        return true;
+    }
+
+    std::size_t At() const { return at_; }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_;
+};
+
+std::optional<std::string> DecodeText(std::uint64_t type, std::string_view body, std::size_t& at) {
+    if (type < 12) return std::nullopt;
+    const std::uint64_t length = (type - 12) / 2;
+    if (length > body.size() - at) return std::nullopt;
+    std::string text(body.substr(at, length));
+    at += length;
+    return text;
+}
+
+std::optional<SavedValue> DecodeValue(std::uint64_t type, std::string_view body, std::size_t& at) {
+    static constexpr int kIntegerBytes[] = {0, 1, 2, 3, 4, 6, 8};
+    // SQLite reads the two reserved types as null, and hands a null to the reader of a text as an empty one.
+    if (type == 0 || type == 10 || type == 11) return std::string();
+    if (type == 8 || type == 9) return static_cast<int>(type - 8);
+    if (type >= 12) return DecodeText(type, body, at);
+
+    const int bytes = type == 7 ? 8 : kIntegerBytes[type];
+    if (static_cast<std::size_t>(bytes) > body.size() - at) return std::nullopt;
+    std::uint64_t raw = 0;
+    for (int i = 0; i < bytes; ++i) raw = raw << 8 | static_cast<unsigned char>(body[at++]);
+    if (type == 7) return static_cast<float>(std::bit_cast<double>(raw));
+    if (bytes < 8 && (raw >> (8 * bytes - 1)) != 0) raw |= ~std::uint64_t{0} << (8 * bytes);  // the sign
+    return static_cast<int>(static_cast<std::int64_t>(raw));  // its low 32 bits, as SQLite reads an int
+}
+
+class Salvager {
+public:
+    explicit Salvager(const std::string& path) {
+        const std::optional<std::string> file = ReadIfSmall(path);
+        if (!file) return;
+        file_ = *file;
+        pageSize_ = PageSizeOf(file_);
+        // With a damaged header the reserved count is a guess too; SQLite itself leaves none.
+        const std::size_t reserved = PageSizeOf(file_) == FromHeader(file_) ? static_cast<unsigned char>(file_[20]) : 0;
+        file_.resize((file_.size() + pageSize_ - 1) / pageSize_ * pageSize_);  // a cut page reads on as zeros
+        for (std::size_t at = 0; at + pageSize_ <= file_.size(); at += pageSize_) {
+            pages_.push_back(std::string_view(file_).substr(at, pageSize_));
+        }
+        if (const std::optional<std::string> log = ReadIfSmall(path + "-wal")) {
+            log_ = *log;
+            ApplyLog();
+        }
+        usable_ = pageSize_ - std::min(reserved, pageSize_ - 480);
+    }
+
+    SalvagedSave Rows() {
+        for (std::size_t number = 1; number <= pages_.size(); ++number) ReadPage(number);
+        return std::move(result_);
+    }
+
+private:
+    static std::size_t FromHeader(std::string_view file) {
+        if (file.size() < kDatabaseHeader) return 0;
+        const std::uint32_t size = BigEndian(file, 16, 2);
+        return size == 1 ? 65536 : size;
+    }
+
+    static bool Valid(std::size_t pageSize) {
+        return pageSize >= 512 && pageSize <= 65536 && std::has_single_bit(pageSize);
+    }
+
+    static std::size_t PageSizeOf(std::string_view file) {
+        const std::size_t size = FromHeader(file);
+        return Valid(size) ? size : 4096;  // what SQLite makes, and what this game's saves have
+    }
+
+    /// Lays each page of the log's last whole transactions over the file's, as SQLite would before reading.
+    void ApplyLog() {
+        if (log_.size() < kLogHeader) return;
+        const std::uint32_t magic = BigEndian(log_, 0, 4);
+        const std::size_t pageSize = BigEndian(log_, 8, 4);
+        if ((magic != kLogLittleEndian && magic != kLogBigEndian) || !Valid(pageSize)) return;
+        const bool bigEndian = magic == kLogBigEndian;
+
+        std::uint32_t sums[2] = {0, 0};
+        if (!AddToSums(std::string_view(log_).substr(0, kLogHeader - 8), bigEndian, sums) ||
+            sums[0] != BigEndian(log_, 24, 4) || sums[1] != BigEndian(log_, 28, 4)) {
+            return;
+        }
+        std::map<std::uint32_t, std::string_view> pending, committed;
+        std::uint32_t committedPages = 0;
+        for (std::size_t at = kLogHeader; at + kFrameHeader + pageSize <= log_.size(); at += kFrameHeader + pageSize) {
+            const std::string_view frame = std::string_view(log_).substr(at, kFrameHeader + pageSize);
+            const bool sameLog = frame.substr(8, 8) == std::string_view(log_).substr(16, 8);
+            if (!sameLog || !AddToSums(frame.substr(0, 8), bigEndian, sums) ||
+                !AddToSums(frame.substr(kFrameHeader), bigEndian, sums) || sums[0] != BigEndian(frame, 16, 4) ||
+                sums[1] != BigEndian(frame, 20, 4)) {
+                break;  // the end of what was written whole
+            }
+            const std::uint32_t number = BigEndian(frame, 0, 4);
+            if (number == 0) break;
+            pending[number] = frame.substr(kFrameHeader);
+            if (const std::uint32_t pages = BigEndian(frame, 4, 4); pages != 0) {
+                for (const auto& [page, bytes] : pending) committed[page] = bytes;
+                pending.clear();
+                committedPages = pages;
+            }
+        }
+        // Pages past the file and the log would stay empty.
+        committedPages = std::min<std::size_t>(committedPages, pages_.size() + committed.size());
+        if (committed.empty()) return;
+
+        if (pageSize != pageSize_) pages_.clear();  // the log knows better than a damaged header
+        pageSize_ = pageSize;
+        pages_.resize(committedPages, std::string_view());
+        for (const auto& [page, bytes] : committed) {
+            if (page <= committedPages) pages_[page - 1] = bytes;
+        }
+    }
+
+    static bool AddToSums(std::string_view bytes, bool bigEndian, std::uint32_t sums[2]) {
+        if (bytes.size() % 8 != 0) return false;
+        const auto word = [&](std::size_t at) {
+            std::uint32_t value = 0;
+            for (int i = 0; i < 4; ++i) {
+                value = value << 8 | static_cast<unsigned char>(bytes[at + (bigEndian ? i : 3 - i)]);
+            }
+            return value;
+        };
+        for (std::size_t at = 0; at < bytes.size(); at += 8) {
+            sums[0] += word(at) + sums[1];
+            sums[1] += word(at + 4) + sums[0];
+        }
+        return true;
+    }
+
+    void ReadPage(std::size_t number) {
+        std::string_view page = pages_[number - 1];
+        if (page.size() != pageSize_) return;  // a gap that the log left
+        page = page.substr(0, usable_);
+        const std::size_t header = number == 1 ? kDatabaseHeader : 0;
+        const auto type = static_cast<unsigned char>(page[header]);
+        std::optional<Cells> cells;
+        if (type == kInteriorIndex || type == kLeafIndex) {
+            cells = ReadCells(page, header, type == kLeafIndex);
+        } else if (number > 1 && type != kInteriorTable && type != kLeafTable && type != kNoType) {
+            // Only its type is damaged, perhaps: the cells read alike on both kinds but for where they start.
+            std::optional<Cells> asLeaf = ReadCells(page, header, true), asInterior = ReadCells(page, header, false);
+            cells = Readable(asLeaf) >= Readable(asInterior) ? std::move(asLeaf) : std::move(asInterior);
+            if (Readable(cells) == 0) cells.reset();
+        } else {
+            return;
+        }
+        if (!cells) {
+            ++result_.lostPages;
+            return;
+        }
+        result_.lostRows += cells->unreadable;
+        Keep(std::move(cells->rows));
+    }
+
+    struct Row {
+        std::string key;
+        /// None when it cannot be read.
+        std::optional<SavedValue> value;
+    };
+
+    struct Cells {
+        std::vector<Row> rows;
+        int unreadable = 0;
+    };
+
+    static std::size_t Readable(const std::optional<Cells>& cells) { return cells ? cells->rows.size() : 0; }
+
+    /// None when the page cannot hold as many cells as it says.
+    std::optional<Cells> ReadCells(std::string_view page, std::size_t header, bool leaf) {
+        const std::size_t pointers = header + (leaf ? 8 : 12);
+        // Each cell takes at least its pointer and four bytes. A count beyond that is damaged, but the pointers
+        // still run up to the free space, which holds zeros.
+        std::size_t count = BigEndian(page, header + 3, 2);
+        if (pointers + count * 6 > page.size()) {
+            std::size_t lowest = BigEndian(page, header + 5, 2);  // where the cells start
+            if (lowest >= page.size() || lowest < pointers) lowest = pointers;
+            for (count = 0; pointers + 2 * count + 2 <= page.size(); ++count) {
+                const std::size_t at = BigEndian(page, pointers + 2 * count, 2);
+                if (at < lowest || at >= page.size()) break;
+            }
+            if (count == 0 || pointers + count * 6 > page.size()) return std::nullopt;
+        }
+
+        Cells cells;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t at = BigEndian(page, pointers + 2 * i, 2);
+            std::optional<Row> row;
+            if (at >= pointers + 2 * count) row = ReadCell(page, at + (leaf ? 0 : 4));
+            if (row) {
+                cells.rows.push_back(std::move(*row));
+            } else {
+                ++cells.unreadable;
+            }
+        }
+        return cells;
+    }
+
+    /// A page keeps its keys in order, so one that breaks the order is a damaged key.
+    void Keep(std::vector<Row> rows) {
+        const std::vector<bool> inOrder = InOrder(rows);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Row& row = rows[i];
+            if (!inOrder[i]) {
+                ++result_.lostRows;
+            } else if (!row.value) {
+                result_.lostKeys.push_back(std::move(row.key));
+            } else {
+                result_.values.try_emplace(std::move(row.key), std::move(*row.value));
+            }
+        }
+    }
+
+    /// The rows of the longest run of rising keys.
+    static std::vector<bool> InOrder(const std::vector<Row>& rows) {
+        std::vector<std::size_t> ends;  // of each length of run, the row that ends one with the lowest key
+        std::vector<std::optional<std::size_t>> before(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto end = std::ranges::lower_bound(ends, rows[i].key, {},
+                                                      [&](std::size_t j) -> const std::string& { return rows[j].key; });
+            if (end != ends.begin()) before[i] = *(end - 1);
+            if (end == ends.end()) {
+                ends.push_back(i);
+            } else {
+                *end = i;
+            }
+        }
+        std::vector<bool> kept(rows.size());
+        for (std::optional<std::size_t> i = ends.empty() ? std::nullopt : std::optional(ends.back()); i;
+             i = before[*i]) {
+            kept[*i] = true;
+        }
+        return kept;
+    }
+
+    /// The row of the cell at `at`; none when even its key cannot be read.
+    std::optional<Row> ReadCell(std::string_view page, std::size_t at) {
+        Reader reader(page, at);
+        std::uint64_t size = 0;
+        if (!reader.Varint(size)) return std::nullopt;
+        const std::optional<std::string> payload = Payload(page, reader.At(), size);
+        if (!payload) return std::nullopt;
+
+        Reader record(*payload, 0);
+        std::uint64_t headerSize = 0, keyType = 0, valueType = 0;
+        if (!record.Varint(headerSize) || headerSize > payload->size() || !record.Varint(keyType) ||
+            !record.Varint(valueType) || record.At() != headerSize || keyType < 13 || keyType % 2 == 0) {
+            return std::nullopt;
+        }
+        std::size_t body = headerSize;
+        std::optional<std::string> key = DecodeText(keyType, *payload, body);
+        if (!key) return std::nullopt;
+        std::optional<SavedValue> value = DecodeValue(valueType, *payload, body);
+        if (body != payload->size()) value.reset();
+        return Row{std::move(*key), std::move(value)};
+    }
+
+    /// The record of a cell, from the page and its chain of overflow pages.
+    std::optional<std::string> Payload(std::string_view page, std::size_t at, std::uint64_t size) {
+        const std::size_t most = (usable_ - 12) * 64 / 255 - 23, least = (usable_ - 12) * 32 / 255 - 23;
+        std::size_t local = size;
+        if (size > most) {
+            local = least + (size - least) % (usable_ - 4);
+            if (local > most) local = least;
+        }
+        if (size > kMaxFileBytes || local > page.size() - at) return std::nullopt;
+        std::string payload(page.substr(at, local));
+        if (local == size) return payload;
+
+        if (page.size() - at - local < 4) return std::nullopt;
+        std::uint32_t next = BigEndian(page, at + local, 4);
+        overflowed_.resize(pages_.size());
+        while (payload.size() < size) {
+            // A page runs on only one row, which also keeps the work in step with the size of the file.
+            if (next == 0 || next > pages_.size() || overflowed_[next - 1]) return std::nullopt;
+            overflowed_[next - 1] = true;
+            const std::string_view overflow = pages_[next - 1].substr(0, usable_);
+            if (overflow.size() != usable_) return std::nullopt;
+            payload += overflow.substr(4, std::min<std::uint64_t>(usable_ - 4, size - payload.size()));
+            next = BigEndian(overflow, 0, 4);
+        }
+        return payload;
+    }
+
+    std::string file_, log_;
+    std::size_t pageSize_ = 4096, usable_ = 4096;
+    std::vector<std::string_view> pages_;
+    /// The pages that some row has run on to.
+    std::vector<bool> overflowed_;
+    SalvagedSave result_;
+};
+
+}  // namespace
+
+SalvagedSave SaveFile::Salvage(const std::string& path) {
+    return Salvager(path).Rows();
+}
+
+}  // namespace quarry
