@@ -249,7 +249,9 @@ TEST_F(FootEnemies, AFallenEnemysAmmunitionDropsToTheGround) {
     Seconds(2);
     const auto drops = FindAll<AmmoPickupC17>();
     ASSERT_EQ(drops.size(), 2u);
-    EXPECT_THAT(drops[0]->transform().Position(), Near({-5, 0, 40}, 0.1f));
+    // Debris meets characters, so the falling body shoves the clip a little way (about 0.3) before it comes to rest.
+    EXPECT_THAT(drops[0]->transform().Position(), Near({-5, 0, 40}, 0.5f));
+    EXPECT_NEAR(drops[0]->transform().Position().y, 0, 0.05f) << "it lies on the ground";
 
     MovePlayer({-5, 0, 40});
     EXPECT_TRUE(Until([&] { return !drops[0]; }, 1));
