@@ -31,7 +31,7 @@ struct RowLabels {
 }  // namespace
 
 REFLECT(AllLeaderboardsManager, BASE(LeaderboardTable),
-        CONFIGURED(rewaredCubes, grid, rowTemplate, emptyNotice, buttonSelected, buttonModeSelected, info, cubesLabel,
+        CONFIGURED(rewaredCubes, grid, rowTemplate, buttonSelected, buttonModeSelected, info, cubesLabel,
                    menuCubesLabel, messageLog, weaponUpgradesButton, plusCubesButtons),
         STATE(currentLevel, ldType),
         OPERATIONS(OpenAllLeaderboard, CloseAllLeaderboard, RemovePopup, OnClick, pageChange, LogIn, OnLogOut,
@@ -121,7 +121,6 @@ void AllLeaderboardsManager::clearLeaderboard() {
 }
 
 void AllLeaderboardsManager::ShowRows(int count) {
-    emptyNotice->SetActive(count == 0);
     for (int i = 0; i < grid->ChildCount(); ++i) {
         grid->Child(i)->object().SetActive(i < count);
         Trace(fmt::format("clearing to standard record UI, index: {}", i));

@@ -23,8 +23,6 @@ public:
     /// score label, and its highlight, which has the same first three.
     Handle<Transform> grid;
     Handle<Object> rowTemplate;
-    /// Shown in place of the rows when there are none.
-    Handle<Object> emptyNotice;
     std::array<Handle<Toggle>, OnlineSettings::kBoardCount> buttonSelected;
     /// The marks of today, this week and all time.
     std::array<Handle<Object>, 3> buttonModeSelected;

@@ -227,14 +227,12 @@ TEST_F(LeaderboardsTest, ThePopupOpensOnItsBoardWhenAlreadySignedInAndHighlights
     Tap("Leaderboards button");
     EXPECT_EQ(Rows(Popup()).size(), 25);
     EXPECT_THAT(HighlightedRows(), ElementsAre(0));
-    EXPECT_FALSE(Shown("No scores yet"));
 
     Tap("Lvl6Btn");
     EXPECT_THAT(Rows(Popup()), ElementsAre("1°|Quarry Hand|600"));
     Tap("Lvl5Btn");
     EXPECT_THAT(Rows(Popup()), IsEmpty());
     EXPECT_THAT(HighlightedRows(), IsEmpty());
-    EXPECT_TRUE(Shown("No scores yet"));
 
     Tap("LdrBrdAllTimeBtn");
     Tap("LdrBrdPageChangeBtn");
