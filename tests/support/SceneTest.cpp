@@ -8,16 +8,17 @@
 
 namespace quarry {
 
-/// Everything that is logged while a test runs.
+/// Everything that is logged while a test runs, as a failure would print it.
 struct SceneTest::Journal {
     std::mutex lock;
     std::vector<std::string> lines;
     std::vector<std::string> errors;
 
     const Log::Sink previous = Log::Redirect([this](Log::Level level, std::string_view text) {
+        const std::string printable = Log::Printable(text);
         const std::scoped_lock held(lock);
-        lines.emplace_back(text);
-        if (level == Log::Level::Error) errors.emplace_back(text);
+        if (level == Log::Level::Error) errors.push_back(printable);
+        lines.push_back(printable);
     });
 
     ~Journal() { Log::Redirect(previous); }

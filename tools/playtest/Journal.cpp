@@ -31,7 +31,7 @@ std::vector<std::string> Journal::Errors() const {
     for (const Error& error : errors_) {
         if (std::ranges::any_of(allowed_, [&](const std::string& part) { return Contains(error.text, part); }))
             continue;
-        unexpected.push_back(fmt::format("{}\n    error: {}", error.place, error.text));
+        unexpected.push_back(fmt::format("{}\n    error: {}", error.place, Log::Printable(error.text)));
     }
     return unexpected;
 }
@@ -48,7 +48,7 @@ void Journal::BeginRun() {
 
 void Journal::Note(Log::Level level, std::string_view text) {
     const std::scoped_lock lock(mutex_);
-    if (echo_) fmt::print(stderr, "    {}\n", text);
+    if (echo_) fmt::print(stderr, "    {}\n", Log::Printable(text));
     lines_.emplace_back(text);
     if (level == Log::Level::Error && std::ranges::find(errors_, text, &Error::text) == errors_.end()) {
         errors_.push_back({std::string(text), place_});

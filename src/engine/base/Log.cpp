@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -9,11 +10,16 @@ namespace quarry::Log {
 namespace {
 
 void PrintProblems(Level level, std::string_view text) {
-    if (level != Level::Info) fmt::print(stderr, "{}: {}\n", level == Level::Error ? "error" : "warning", text);
+    if (level != Level::Info) {
+        fmt::print(stderr, "{}: {}\n", level == Level::Error ? "error" : "warning", Printable(text));
+    }
 }
 
 std::mutex lock;
-Sink current = PrintProblems;
+Sink current = &PrintProblems;
+/// The least level that `current` is handed: the default sink drops plain information, which is then not even
+/// formatted.
+std::atomic<Level> least = Level::Warning;
 
 bool Between(char byte, unsigned char low, unsigned char high) {
     return static_cast<unsigned char>(byte) >= low && static_cast<unsigned char>(byte) <= high;
@@ -68,13 +74,19 @@ std::string Printable(std::string_view text) {
 
 Sink Redirect(Sink sink) {
     const std::scoped_lock held(lock);
+    const auto* plain = sink.target<void (*)(Level, std::string_view)>();
+    least = plain && *plain == PrintProblems ? Level::Warning : Level::Info;
     return std::exchange(current, std::move(sink));
 }
 
+bool Wanted(Level level) {
+    return level >= least.load(std::memory_order_relaxed);
+}
+
 void Write(Level level, std::string_view text) {
-    const std::string printable = Printable(text);
+    if (!Wanted(level)) return;
     const std::scoped_lock held(lock);
-    if (current) current(level, printable);
+    if (current && Wanted(level)) current(level, text);
 }
 
 }  // namespace quarry::Log

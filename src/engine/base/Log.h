@@ -13,11 +13,15 @@ enum class Level { Info, Warning, Error };
 
 using Sink = std::function<void(Level, std::string_view)>;
 
-/// Sends every later line to `sink` and returns the sink it replaces.
+/// Sends every later line to `sink` and returns the sink it replaces. A sink is handed each line as it was logged,
+/// and passes what it shows to a person through `Printable`, since a line may quote what a server or a file said.
 /// The default one prints warnings and errors to standard error.
 Sink Redirect(Sink sink);
 
-/// Hands `text` to the sink as `Printable` makes it, since a line may quote what a server or a file said.
+/// Whether a line of `level` reaches the sink: the default one drops plain information.
+bool Wanted(Level level);
+
+/// Hands `text` to the sink, unless it is a line that the sink would drop.
 void Write(Level level, std::string_view text);
 
 /// `text` with what could steer a terminal written out as escapes: control characters other than line breaks and
@@ -27,7 +31,7 @@ std::string Printable(std::string_view text);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+    if (Wanted(Level::Info)) Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
 template <class... Args>
