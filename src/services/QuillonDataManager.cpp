@@ -1,5 +1,6 @@
 #include "services/QuillonDataManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -18,13 +19,14 @@ namespace {
 /// The event server counts from 1970-01-01 08:00 UTC.
 constexpr int kServerEpoch = 8 * 3600;
 
-/// A reading of the player's wall clock as seconds since 1970 in UTC, keeping its fraction.
+/// A reading of the player's wall clock as seconds since 1970 in UTC, keeping its fraction. A clock set before 1970
+/// reads as 1970 itself, since the clock also seeds the random part of the session.
 double ToUniversal(double local) {
     const std::time_t wallClock = static_cast<std::time_t>(std::floor(local));
     std::tm fields{};
     gmtime_r(&wallClock, &fields);
     fields.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&fields)) + (local - static_cast<double>(wallClock));
+    return std::max(0.0, static_cast<double>(std::mktime(&fields)) + (local - static_cast<double>(wallClock)));
 }
 
 }  // namespace

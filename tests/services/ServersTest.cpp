@@ -270,5 +270,13 @@ TEST_F(ServersThreadedTest, EachAdEventIsOnePostOfItsOwnForm) {
     EXPECT_EQ(secondsOf(), before + 1);
 }
 
+TEST_F(ServersThreadedTest, AClockBefore1970CountsAs1970) {
+    ASSERT_TRUE(ReplaceFile(PathOf("device-id"), "abc"));
+    options.startDate = DateTime{-1800};
+    Open("AdTestScene");
+    // 1970-01-01 00:00 is eight hours before the event server's first second.
+    EXPECT_THAT(QuillonDataManager::Instance()->sessionId, MatchesRegex("abc-FFFF8F80-[0-9A-F]{1,8}"));
+}
+
 }  // namespace
 }  // namespace quarry
