@@ -5,12 +5,12 @@
 #include "engine/base/Text.h"
 #include "engine/content/Node.h"
 #include "engine/host/Folders.h"
+#include "engine/host/Window.h"
 #include "engine/storage/Files.h"
 
 namespace quarry {
 namespace {
 
-constexpr int kLargestSide = 8192;
 constexpr int kUsageError = 2;
 
 bool ReadSize(const std::string& text, Vec2& size) {
@@ -18,7 +18,7 @@ bool ReadSize(const std::string& text, Vec2& size) {
     if (sides.size() != 2) return false;
     for (int axis : {0, 1}) {
         const int side = ParseInt(sides[axis]).value_or(0);
-        if (side < 1 || side > kLargestSide) return false;
+        if (side < 1 || side > Window::kLargestSide) return false;
         size[axis] = static_cast<float>(side);
     }
     return true;

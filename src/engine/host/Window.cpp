@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,7 @@ SDL_Window* Open(const std::string& title, Vec2 size, bool fullscreen) {
                                           RoundToInt(size.x), RoundToInt(size.y), flags);
     if (!window) Fail("cannot open a window");
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+    SDL_SetWindowMaximumSize(window, Window::kLargestSide, Window::kLargestSide);
     return window;
 }
 
@@ -73,6 +75,14 @@ Vec2 Window::Pixels() const {
 
 Vec2 Window::Points() const {
     return Measure(SDL_GetWindowSize, window_.get());
+}
+
+void Window::KeepWithinLargest() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    if (width > kLargestSide || height > kLargestSide) {
+        SDL_SetWindowSize(window_.get(), std::min(width, kLargestSide), std::min(height, kLargestSide));
+    }
 }
 
 void Window::ToggleFullscreen() {

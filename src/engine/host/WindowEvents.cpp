@@ -91,6 +91,7 @@ void WindowEvents::OnEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) run_.SetFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) run_.SetFocus(false);
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.KeepWithinLargest();
             return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: return OnKey(event);

@@ -81,6 +81,15 @@ TEST_F(RealWindow, KeysAndClicksArriveAlsoAfterAResize) {
     EXPECT_TRUE(Arrives([&] { return !SwitchIsOn(); }));
 }
 
+TEST_F(RealWindow, AWindowStretchedPastTheLargestSizeStopsThere) {
+    constexpr int kLargest = Window::kLargestSide;
+    Send("windowsize {0} 32767 32767");
+    EXPECT_TRUE(Arrives([] { return Application::ScreenSize().x > 640; }));
+    int frames = 0;
+    Arrives([&] { return ++frames == 3; });  // each drawn at that size
+    EXPECT_EQ(Application::ScreenSize(), Vec2(kLargest, kLargest));
+}
+
 TEST_F(RealWindow, TheMouseIsCapturedUntilTheFocusIsLost) {
     Send("mousemove 300 200");
     Named("Look area").SetActive(true);
