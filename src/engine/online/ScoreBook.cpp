@@ -96,13 +96,15 @@ std::optional<UserProfile> ScoreBook::Profile(const std::string& userId) const {
 bool ScoreBook::Record(const std::string& board, const UserProfile& player, int score) {
     names_[player.id] = player.userName;
 
-    // Only a score that no later or same-day one of its player has matched can be a best of some span.
+    // Only a score that no later one of its player has matched can be the best of some span, so each player keeps
+    // at most the best of today, of this week and of all time. Of a day's equal scores the first stays; an equal
+    // score on a later day takes the place of the older one.
     std::vector<Score>& scores = boards_[board];
     const bool matchedToday = std::ranges::any_of(scores, [&](const Score& old) {
         return old.player == player.id && old.value >= score && Within(TimeSpan::Today, old.time);
     });
     if (!matchedToday) {
-        std::erase_if(scores, [&](const Score& old) { return old.player == player.id && old.value < score; });
+        std::erase_if(scores, [&](const Score& old) { return old.player == player.id && old.value <= score; });
         scores.push_back({player.id, score, DateTime::Now()});
     }
     return Save();
