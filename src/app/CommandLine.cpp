@@ -24,6 +24,11 @@ bool ReadSize(const std::string& text, Vec2& size) {
     return true;
 }
 
+/// An empty name would leave nothing saved.
+std::string CheckSaveFolder(const std::string& folder) {
+    return folder.empty() ? "expected a folder, not an empty name" : "";
+}
+
 std::string NameAndVersion() {
     const std::string file = FolderBesideProgram("content") + "/project.yaml";
     const Node project = Node::Parse(ReadWholeFile(file).value_or(""), file);
@@ -35,7 +40,9 @@ std::string NameAndVersion() {
 CommandLine::CommandLine(const std::string& description, RunOptions& run)
     : run_(run), parser_(std::make_unique<CLI::App>(description)) {
     parser_->set_version_flag("--version", NameAndVersion, "Print the version and exit");
-    Option("--data-dir", "DIR", "Keep the save in this folder", run.dataFolder);
+    parser_->add_option("--data-dir", run.dataFolder, "Keep the save in this folder")
+        ->type_name("DIR")
+        ->check(CLI::Validator(CheckSaveFolder, ""));
     parser_->add_option("--content", run.contentFolders, "Search this folder before the game's own content")
         ->type_name("DIR")
         ->allow_extra_args(false)
