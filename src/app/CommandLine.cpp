@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 
 #include "engine/base/Text.h"
 #include "engine/content/Node.h"
@@ -24,9 +25,14 @@ bool ReadSize(const std::string& text, Vec2& size) {
     return true;
 }
 
-/// An empty name would leave nothing saved.
+/// An empty name or a file would leave nothing saved. A folder that cannot be written is let through: the game
+/// warns of it and plays on, as when the folder becomes unwritable later.
 std::string CheckSaveFolder(const std::string& folder) {
-    return folder.empty() ? "expected a folder, not an empty name" : "";
+    if (folder.empty()) return "expected a folder, not an empty name";
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+        return "'" + folder + "' is a file, not a folder";
+    return "";
 }
 
 std::string NameAndVersion() {

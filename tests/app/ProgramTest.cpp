@@ -48,6 +48,7 @@ TEST_F(Program, AnswersWithoutADisplay) {
 }
 
 TEST_F(Program, RefusesToStartWhereNothingCouldBeSaved) {
+    home.Write("a-file", "");
     std::vector<std::string> emptyName = Command("--data-dir", "-u DISPLAY");
     emptyName.emplace_back();
     struct Case {
@@ -57,6 +58,7 @@ TEST_F(Program, RefusesToStartWhereNothingCouldBeSaved) {
     };
     std::vector<Case> cases{
         {emptyName, 2, "--data-dir: expected a folder, not an empty name"},
+        {Command("--data-dir " + home.Path() + "/a-file", "-u DISPLAY"), 2, "'" + home.Path() + "/a-file' is a file"},
         {Command("--data-dir " + home.Path() + "/new/folder", "-u DISPLAY"), 1, "there is no display"},
     };
     // An account that the user database does not know has no home folder to fall back on.
