@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 
 #include "engine/base/Text.h"
 #include "engine/content/Node.h"
@@ -24,6 +25,16 @@ bool ReadSize(const std::string& text, Vec2& size) {
     return true;
 }
 
+/// An empty name or a file would leave nothing saved. A folder that cannot be written is let through: the game
+/// warns of it and plays on, as when the folder becomes unwritable later.
+std::string CheckSaveFolder(const std::string& folder) {
+    if (folder.empty()) return "expected a folder, not an empty name";
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+        return "'" + folder + "' is a file, not a folder";
+    return "";
+}
+
 std::string NameAndVersion() {
     const std::string file = FolderBesideProgram("content") + "/project.yaml";
     const Node project = Node::Parse(ReadWholeFile(file).value_or(""), file);
@@ -35,7 +46,9 @@ std::string NameAndVersion() {
 CommandLine::CommandLine(const std::string& description, RunOptions& run)
     : run_(run), parser_(std::make_unique<CLI::App>(description)) {
     parser_->set_version_flag("--version", NameAndVersion, "Print the version and exit");
-    Option("--data-dir", "DIR", "Keep the save in this folder", run.dataFolder);
+    parser_->add_option("--data-dir", run.dataFolder, "Keep the save in this folder")
+        ->type_name("DIR")
+        ->check(CLI::Validator(CheckSaveFolder, ""));
     parser_->add_option("--content", run.contentFolders, "Search this folder before the game's own content")
         ->type_name("DIR")
         ->allow_extra_args(false)

@@ -20,6 +20,12 @@ int Main(int argc, char** argv) {
     line.Flag("--fullscreen", fullscreen, "Fill the screen; F11 switches while playing");
     line.Option("--scene", "NAME", "Open this scene in place of the first", scene);
     if (const auto exitCode = line.Parse(argc, argv)) return *exitCode;
+    if (options.dataFolder.empty()) {
+        std::cerr << kProgram
+                  << ": there is no folder for the save: neither XDG_DATA_HOME nor HOME is an absolute folder, and"
+                     " the account has no home folder. Name one with --data-dir DIR.\n";
+        return 1;
+    }
 
     Run run(options);
     Run::Get<ContentFolders>().ReadAhead();  // while the window opens

@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <tuple>
 
 #include "engine/base/Text.h"
 #include "engine/host/Folders.h"
@@ -16,10 +18,14 @@ using testing::HasSubstr;
 /// The game as a player starts it, on a machine with no sound.
 class Program : public testing::Test {
 protected:
+    /// `environment` may unset what this sets.
+    std::vector<std::string> Command(std::string_view arguments, std::string_view environment = {}) const {
+        return SplitWords(fmt::format(
+            "env --default-signal -u WAYLAND_DISPLAY ALSOFT_DRIVERS=none XDG_DATA_HOME={} env {} {}/quarry-caper {}",
+            home.Path(), environment, FolderBesideProgram("bin"), arguments));
+    }
     Process Launch(std::string_view arguments, std::string_view environment = {}) const {
-        return Process(SplitWords(fmt::format(
-            "env --default-signal -u WAYLAND_DISPLAY {} ALSOFT_DRIVERS=none XDG_DATA_HOME={} {}/quarry-caper {}",
-            environment, home.Path(), FolderBesideProgram("bin"), arguments)));
+        return Process(Command(arguments, environment));
     }
 
     TemporaryFolder home;
@@ -37,6 +43,37 @@ TEST_F(Program, AnswersWithoutADisplay) {
                              Case{"", 1, "there is no display"}}) {
         Process game = Launch(each.arguments, "-u DISPLAY");
         EXPECT_EQ(game.Wait(), each.exitCode) << each.arguments;
+        EXPECT_THAT(game.Output() + game.Errors(), HasSubstr(each.answer));
+    }
+}
+
+TEST_F(Program, RefusesToStartWhereNothingCouldBeSaved) {
+    home.Write("a-file", "");
+    std::vector<std::string> emptyName = Command("--data-dir", "-u DISPLAY");
+    emptyName.emplace_back();
+    struct Case {
+        std::vector<std::string> command;
+        int exitCode;
+        std::string answer;
+    };
+    std::vector<Case> cases{
+        {emptyName, 2, "--data-dir: expected a folder, not an empty name"},
+        {Command("--data-dir " + home.Path() + "/a-file", "-u DISPLAY"), 2, "'" + home.Path() + "/a-file' is a file"},
+        {Command("--data-dir " + home.Path() + "/new/folder", "-u DISPLAY"), 1, "there is no display"},
+    };
+    // An account that the user database does not know has no home folder to fall back on.
+    if (geteuid() == 0) {
+        std::vector<std::string> stranger{"setpriv", "--reuid=54321", "--regid=54321", "--clear-groups"};
+        for (const auto& [arguments, exitCode, answer] :
+             {std::tuple{"", 1, "no folder for the save"}, std::tuple{"--data-dir /tmp", 1, "there is no display"}}) {
+            const std::vector<std::string> game = Command(arguments, "-u DISPLAY -u XDG_DATA_HOME -u HOME");
+            cases.push_back({stranger, exitCode, answer});
+            cases.back().command.insert(cases.back().command.end(), game.begin(), game.end());
+        }
+    }
+    for (const Case& each : cases) {
+        Process game(each.command);
+        EXPECT_EQ(game.Wait(), each.exitCode) << each.answer;
         EXPECT_THAT(game.Output() + game.Errors(), HasSubstr(each.answer));
     }
 }

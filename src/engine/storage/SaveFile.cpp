@@ -1,8 +1,11 @@
 #include "engine/storage/SaveFile.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/math/Scalar.h"
@@ -76,11 +79,47 @@ std::string UriOf(const std::string& path) {
     return uri;
 }
 
+/// SQLite's own file system, except that it takes a name as it is given. Its own makes a name absolute, resolves
+/// every link in it, and then refuses a name longer than 512 bytes: that would undo the short name through the
+/// folder's descriptor which lets a save lie in a folder of any depth.
+const char* NamesAsGiven() {
+    static const char* const name = [] {
+        static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
+        vfs.zName = "quarry-names-as-given";
+        vfs.xFullPathname = [](sqlite3_vfs*, const char* name, int size, char* out) {
+            if (std::strlen(name) >= static_cast<std::size_t>(size)) return SQLITE_CANTOPEN;
+            std::strcpy(out, name);
+            return SQLITE_OK;
+        };
+        sqlite3_vfs_register(&vfs, 0);
+        return vfs.zName;
+    }();
+    return name;
+}
+
+/// A descriptor of the folder that holds `path`; -1 when it cannot be opened.
+int OpenFolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
 }  // namespace
 
-SaveFile::SaveFile(const std::string& name, int flags) : database_(nullptr, sqlite3_close) {
+SaveFile::Folder::~Folder() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+SaveFile::SaveFile(const std::string& path, int flags, std::string_view query)
+    : folder_(std::make_unique<Folder>(OpenFolderOf(path))), database_(nullptr, sqlite3_close) {
+    const std::string viaFolder =
+        fmt::format("/proc/self/fd/{}/{}", folder_->descriptor, fs::path(path).filename().string());
+    std::error_code ignored;
+    const bool shortName = folder_->descriptor >= 0 && fs::exists(fs::path(viaFolder).parent_path(), ignored);
+    const std::string name = UriOf(shortName ? viaFolder : path) + std::string(query);
+
     sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2(name.c_str(), &database, flags | SQLITE_OPEN_URI, nullptr);
+    const int result =
+        sqlite3_open_v2(name.c_str(), &database, flags | SQLITE_OPEN_URI, shortName ? NamesAsGiven() : nullptr);
     database_.reset(database);
     Check(database, result);
     sqlite3_busy_timeout(database, kBusyMilliseconds);
@@ -90,7 +129,7 @@ SaveFile SaveFile::Open(const std::string& path) {
     std::error_code ignored;  // opening fails too
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
-    SaveFile file(UriOf(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    SaveFile file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // With a write-ahead log a commit needs no sync: a power cut may lose the last ones, but never tears one.
     Execute(file.database_.get(),
             "PRAGMA journal_mode = WAL;"
@@ -106,7 +145,7 @@ SaveFile SaveFile::OpenToRead(const std::string& path) {
     // Reading an immutable file creates nothing beside it, but would pass over a log that a crash has left.
     std::error_code ignored;
     const bool hasLog = fs::exists(path + "-wal", ignored);
-    return {UriOf(path) + (hasLog ? "" : "?immutable=1"), SQLITE_OPEN_READONLY};
+    return {path, SQLITE_OPEN_READONLY, hasLog ? "" : "?immutable=1"};
 }
 
 std::string SaveFile::SetAside(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -58,8 +59,19 @@ public:
     void Write(const std::set<std::string>& keys, const SavedValues& values);
 
 private:
-    SaveFile(const std::string& name, int flags);
+    /// Open for as long as the database is: SQLite reaches the file and its journal through it.
+    struct Folder {
+        explicit Folder(int descriptor) : descriptor(descriptor) {}
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+        ~Folder();
+        int descriptor;
+    };
 
+    /// `query` follows the file's name in its address, as "?immutable=1".
+    SaveFile(const std::string& path, int flags, std::string_view query = "");
+
+    std::unique_ptr<Folder> folder_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 

@@ -62,6 +62,19 @@ TEST_F(StorageTest, ValuesKeepTheirTypeAndBytesAcrossARestart) {
     EXPECT_FALSE(Preferences::Has("deleted"));
 }
 
+TEST_F(StorageTest, AFolderDeeperThanSQLiteCanNameHoldsTheSave) {
+    for (int level = 0; level < 8; ++level) options.dataFolder += "/" + std::string(120, 'a' + level);
+    Game();
+    Preferences::SetInt("volume", 777);
+    Frames(1);
+    EXPECT_TRUE(fs::exists(SavePath() + "-wal"));
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("volume"), 777);
+    Quit();
+    EXPECT_EQ(OnDisk(), (SavedValues{{"volume", 777}}));
+}
+
 TEST_F(StorageTest, ChangesReachTheDiskAtTheEndOfTheirFrameAndOnlyChangesDo) {
     Game();
     Preferences::SetInt("cubes", 1);
