@@ -97,8 +97,13 @@ const char* NamesAsGiven() {
     return name;
 }
 
-/// A descriptor of the folder that holds `path`; -1 when it cannot be opened.
+/// SQLite's own file system takes names of up to 512 bytes, and its journals add a few to the save's.
+constexpr std::size_t kLongestPlainName = 480;
+
+/// A descriptor of the folder that holds `path` when the path is too long to be given to SQLite as it is; -1 when
+/// it is short enough or the folder cannot be opened.
 int OpenFolderOf(const std::string& path) {
+    if (path.size() <= kLongestPlainName) return -1;
     const fs::path folder = fs::path(path).parent_path();
     return open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
