@@ -181,5 +181,40 @@ TEST_F(OutOfRangeNumbers, LeaderboardScoresBeyondTheIntegersReadAsTheLargest) {
     EXPECT_EQ(standings[2].formattedValue, "0");
 }
 
+TEST_F(OutOfRangeNumbers, ALevelRefusesNegativeAmountsAndEmptyGroupsWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Pack: {base: supplies/health, HealthPickup: {healthToAdd: -2147483648}}",
+         "a number of 0 or more, not \"-2147483648\""},
+        {"Foe: {base: enemies/thug, EnemyWeapon: {properties: {damage: -1000}}}",
+         "a number of 0 or more, not \"-1000\""},
+        {"Foe: {base: enemies/thug, EnemyWeapon: {properties: {burstShots: -1}}}", "a number of 0 or more, not \"-1\""},
+        {"Foe: {base: enemies/thug, Stats: {maxHealth: -1}}", "a number of 0 or more, not \"-1\""},
+        {"Foe: {base: enemies/sentry, CharacterDamage: {hitPoints: -1}}", "a number of 0 or more, not \"-1\""},
+        {"Foe: {base: enemies/thug, Enemy: {_properties: {attackRange: []}}}", "at least one number"},
+    };
+    int scene = 0;
+    for (const auto& [objects, error] : cases) {
+        SCOPED_TRACE(objects);
+        const std::string name = fmt::format("Refused{}", ++scene);
+        EXPECT_ANY_THROW(OpenLevel(name, fmt::format("\n\n{}\n", objects)));
+        // The third line of the objects.
+        EXPECT_THAT(TakeErrors(), testing::Contains(fmt::format("scenes/{}.yaml:7: expected {}", name, error)));
+    }
+}
+
+TEST_F(OutOfRangeNumbers, AnEnemyOfNoHealthFallsAtOnceOfEitherKind) {
+    OpenLevel("Level1", R"(
+Enemies:
+  EnemyManager: {}
+  children:
+    Thug: {base: enemies/thug, position: [0, 0, 30], Stats: {maxHealth: 0}}
+    Sentry: {base: enemies/sentry, position: [5, 0, 30], CharacterDamage: {hitPoints: 0}}
+    Guard: {base: enemies/sentry, position: [-5, 0, 30]}
+)");
+    Seconds(1);
+    EXPECT_EQ(Named("Enemies").transform().Children().size(), 1u);
+    EXPECT_EQ(Named("Enemies").transform().Children().front()->object().Name(), "Guard");
+}
+
 }  // namespace
 }  // namespace quarry
