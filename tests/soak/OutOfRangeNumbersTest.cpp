@@ -3,6 +3,7 @@
 #include "core/BlockCurrency.h"
 #include "core/StoredKeys.h"
 #include "enemies/Stats.h"
+#include "enemies/guns/EnemyWeapon.h"
 #include "engine/online/ScoreBook.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Application.h"
@@ -64,11 +65,15 @@ TEST_F(OutOfRangeNumbers, AServedShareStaysWithinMinus100AndPlus1000PercentAndIs
         ++warnings;
         OpenLevel("Level1", R"(
 Enemies: {EnemyManager: {}, children: {Foe: {base: enemies/thug, position: [0, 0, 30]}}}
-Ammo Pickups: {children: {Box: {base: pickups/ammo, position: [5, 0, 0], AmmoPickupC17: {ammoToAdd: 64}}}}
+Ammo Pickups:
+  children:
+    Box: {base: pickups/ammo, position: [5, 0, 0], AmmoPickupC17: {ammoToAdd: 64}}
+    Full: {base: pickups/ammo, position: [8, 0, 0], AmmoPickupC17: {ammoToAdd: 2147483647}}
 Health Pickups: {children: {Pack: {base: supplies/health, position: [-5, 0, 0], HealthPickup: {healthToAdd: 25}}}}
 )");
         const bool raised = share > 0;
         EXPECT_EQ(Named<AmmoPickupC17>("Box").ammoToAdd, raised ? 64 * 11 : 0);
+        EXPECT_EQ(Named<AmmoPickupC17>("Full").ammoToAdd, raised ? INT_MAX : 0);
         EXPECT_EQ(Named<HealthPickup>("Pack").healthToAdd, raised ? 25 * 11 : 0);
         // An enemy without health falls at once.
         const Handle<Stats> foe = FindFirst<Stats>();
@@ -214,6 +219,16 @@ Enemies:
     Seconds(1);
     EXPECT_EQ(Named("Enemies").transform().Children().size(), 1u);
     EXPECT_EQ(Named("Enemies").transform().Children().front()->object().Name(), "Guard");
+}
+
+TEST_F(OutOfRangeNumbers, AnEndlessBurstSaturatesAndKeepsFiring) {
+    OpenLevel("Level1", R"(
+Enemies:
+  EnemyManager: {}
+  children:
+    Foe: {base: enemies/thug, position: [0, 0, 8], EnemyWeapon: {properties: {burstShots: 2147483647, randomShots: 2147483647}}}
+)");
+    EXPECT_TRUE(Until([&] { return FindFirst<EnemyWeapon>()->shotsFired >= 3; }, 20));
 }
 
 }  // namespace
