@@ -50,7 +50,10 @@ Ground: {base: blocks/grass, position: [0, -2, 0], scale: [40, 4, 40]}
     }
 };
 
-TEST_F(OutOfRangeNumbers, AServedShareStaysWithinMinus100AndPlus1000PercentAndIsNamed) {
+TEST_F(OutOfRangeNumbers, AServedShareStaysInItsRangeAndIsNamed) {
+    OpenLevel("Level1", "");
+    const float baseWalk = FindFirst<FPSRigidBodyWalker>()->walkSpeed;
+    const float walkToSprint = baseWalk / FindFirst<FPSRigidBodyWalker>()->sprintSpeed;
     int warnings = 0;
     for (const double share : kHostile) {
         SCOPED_TRACE(share);
@@ -78,8 +81,10 @@ Health Pickups: {children: {Pack: {base: supplies/health, position: [-5, 0, 0], 
         // An enemy without health falls at once.
         const Handle<Stats> foe = FindFirst<Stats>();
         EXPECT_TRUE(raised ? foe && foe->maxHealth > 100 && foe->maxHealth < 1e5f : !foe || foe->maxHealth == 0);
-        const float speed = FindFirst<FPSRigidBodyWalker>()->walkSpeed;
-        EXPECT_TRUE(raised ? speed > 10 && speed < 1000 : speed == 0) << speed;
+        // A player who keeps a tenth of the speed can still win the level.
+        const FPSRigidBodyWalker& walker = *FindFirst<FPSRigidBodyWalker>();
+        EXPECT_NEAR(walker.walkSpeed / walker.sprintSpeed, walkToSprint, 1e-5f);
+        EXPECT_FLOAT_EQ(walker.walkSpeed, baseWalk * (raised ? 11 : 0.1f));
         for (const char* key : {"level1_ammoDrops", "LEVEL1_AIHEALTHPOINTS", "level1_playerSpeed"}) {
             EXPECT_EQ(Logged(fmt::format("{} of ", key)), warnings) << key;
         }
