@@ -39,6 +39,8 @@ int IntRange::Get() const {
 }
 
 FloatGroupRange FloatGroupRange::FromNode(const Node& node) {
+    // Drawing from an empty group would fail at every draw, far from the file that left it empty.
+    if (node.Items().empty()) node.Fail("expected at least one number");
     FloatGroupRange group;
     for (const Node& item : node.Items()) group.value.push_back(item.Real());
     return group;

@@ -12,12 +12,14 @@
 
 namespace quarry {
 
-REFLECT(CharacterDamage,
-        CONFIGURED(hitPoints, deadReplacement, dieSound, notParent, EnemyCounters, removeBody, bodyStayTime),
+REFLECT(CharacterDamage, AMOUNTS(hitPoints),
+        CONFIGURED(deadReplacement, dieSound, notParent, EnemyCounters, removeBody, bodyStayTime),
         OPERATIONS(ApplyDamage, Die, RecalculateDifficulty));
 
 void CharacterDamage::OnStart() {
     hitPoints = DynamicDifficultyManager::Scaled(hitPoints);
+    // Hits only count while some are left, so a soldier given none falls at once, as a roaming enemy does.
+    if (hitPoints <= 0) object().Send("Die");
     flash_.Add(GetInChildren<SkinnedMeshRenderer>());
 }
 

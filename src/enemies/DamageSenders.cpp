@@ -7,7 +7,7 @@
 
 namespace quarry {
 
-REFLECT(TriggerDamageSender, CONFIGURED(damage, methodName));
+REFLECT(TriggerDamageSender, AMOUNTS(damage), CONFIGURED(methodName));
 REFLECT(RayDamageSender, CONFIGURED(mask, maxDistance, methodName, hitSound), OPERATIONS(SendDamage));
 
 void TriggerDamageSender::OnTriggerEnter(Collider& other) {

@@ -7,7 +7,8 @@
 namespace quarry {
 
 REFLECT(Stats::Events, CONFIGURED(onDamageTaken, onNoMoreHealth));
-REFLECT(Stats, CONFIGURED(maxHealth, events), STATE(health, Alive), OPERATIONS(Set, Damage, RecalculateDifficulty));
+REFLECT(Stats, AMOUNTS(maxHealth), CONFIGURED(events), STATE(health, Alive),
+        OPERATIONS(Set, Damage, RecalculateDifficulty));
 
 void Stats::Set() {
     health = DynamicDifficultyManager::Scaled(maxHealth);

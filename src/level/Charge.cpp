@@ -6,7 +6,8 @@
 
 namespace quarry {
 
-REFLECT(Charge, CONFIGURED(explosionDamage, damageDelay, blastForce, blastMask, onExplosion), STATE(detonated));
+REFLECT(Charge, AMOUNTS(explosionDamage), CONFIGURED(damageDelay, blastForce, blastMask, onExplosion),
+        STATE(detonated));
 
 void Charge::SoundExplosion() {
     PlayAtRandomPitch(*Get<AudioSource>(), 0.75f);

@@ -7,10 +7,10 @@
 
 namespace quarry {
 
-REFLECT(SuitUpgrade,
-        CONFIGURED(suitUpgradeCanvas, newJumpSpeed, newWalkSpeed, newSpeed, newHealth, healthToAdd, button1Ad,
-                   button2Ad, button3Ad, button4Ad, button5Ad, button6Ad, button1Earned, button2Earned, button3Earned,
-                   button4Earned, button5Earned, button6Earned),
+REFLECT(SuitUpgrade, CONFIGURED(suitUpgradeCanvas, newJumpSpeed, newWalkSpeed, newSpeed),
+        AMOUNTS(newHealth, healthToAdd),
+        CONFIGURED(button1Ad, button2Ad, button3Ad, button4Ad, button5Ad, button6Ad, button1Earned, button2Earned,
+                   button3Earned, button4Earned, button5Earned, button6Earned),
         STATE(pausedTime),
         OPERATIONS(JumpBoost, SpeedBoost, HealthBoost, OtherBoost, AnotherBoost, DamageBoost, Close, onVideoAdWatched,
                    onVideoFailed));

@@ -38,14 +38,15 @@ Handle<Text> TimerLabel() {
 
 }  // namespace
 
-REFLECT(FPSPlayer,
-        CONFIGURED(hitPoints, maximumHitPoints, regenerateHealth, maxRegenHealth, healthRegenDelay, healthRegenRate,
-                   armorPoints, maximumArmorPoints, armorVar, helmetArmor, helmetSuit, usePlayerHunger, usePlayerThirst,
-                   hungerPoints, thirstPoints, hungerInterval, thirstInterval, starveInterval, thirstDamInterval,
-                   starveAmt, thirstDamAmt, hungerGuiObj, thirstGuiObj, GameStyle, painFadeObj, painScreenKickAmt,
-                   painLittle, painBig, painDrown, armorBreak, die, dieDrown, gasp, catchBreath, jumpfx,
-                   levelLoadFadeObj, showHelpText, helpGuiObj, children, allowBulletTime, bulletTimeSpeed,
-                   enterBulletTimeFx, exitBulletTimeFx, useSwapReticle, weaponManager),
+REFLECT(FPSPlayer, AMOUNTS(hitPoints, maximumHitPoints), CONFIGURED(regenerateHealth), AMOUNTS(maxRegenHealth),
+        CONFIGURED(healthRegenDelay, healthRegenRate), AMOUNTS(armorPoints, maximumArmorPoints),
+        CONFIGURED(armorVar, helmetArmor, helmetSuit, usePlayerHunger, usePlayerThirst, hungerPoints, thirstPoints,
+                   hungerInterval, thirstInterval, starveInterval, thirstDamInterval),
+        AMOUNTS(starveAmt, thirstDamAmt),
+        CONFIGURED(hungerGuiObj, thirstGuiObj, GameStyle, painFadeObj, painScreenKickAmt, painLittle, painBig,
+                   painDrown, armorBreak, die, dieDrown, gasp, catchBreath, jumpfx, levelLoadFadeObj, showHelpText,
+                   helpGuiObj, children, allowBulletTime, bulletTimeSpeed, enterBulletTimeFx, exitBulletTimeFx,
+                   useSwapReticle, weaponManager),
         STATE(normalHitPoints, isArmored, invencibilityActive, restarting, bulletTimeActive, zoomed,
               WeaponBehaviorComponent, GetMinutes, GetSeconds, CountingDownMinutes, CountingDownSeconds),
         OPERATIONS(ApplyDamage, HealPlayer, GiveReward, ResetHealth, setInvencibilityTimer, restoreOriginalValues,

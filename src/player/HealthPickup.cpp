@@ -5,7 +5,7 @@
 
 namespace quarry {
 
-REFLECT(HealthPickup, BASE(TouchPickup), CONFIGURED(healthToAdd));
+REFLECT(HealthPickup, BASE(TouchPickup), AMOUNTS(healthToAdd));
 
 bool HealthPickup::GiveTo(FPSPlayer& player) {
     if (player.hitPoints >= player.maximumHitPoints) return false;

@@ -8,9 +8,9 @@
 
 namespace quarry {
 
-REFLECT(Pickup_Armor, BASE(TouchPickup),
-        CONFIGURED(armorToAdd, armorVarforFPS, healthToAdd, newWalkSpeed, newSpeed, newJumpSpeed, makesDoubleJump,
-                   playerMat, exoSuitTexture, suitUpgradeCanvas));
+REFLECT(Pickup_Armor, BASE(TouchPickup), AMOUNTS(armorToAdd), CONFIGURED(armorVarforFPS), AMOUNTS(healthToAdd),
+        CONFIGURED(newWalkSpeed, newSpeed, newJumpSpeed, makesDoubleJump, playerMat, exoSuitTexture,
+                   suitUpgradeCanvas));
 
 bool Pickup_Armor::GiveTo(FPSPlayer& player) {
     if (player.hitPoints >= player.maximumHitPoints) return false;

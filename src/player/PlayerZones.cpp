@@ -29,9 +29,9 @@ Handle<T> OfPlayer(const Collider& collider) {
 REFLECT(WaterZone, CONFIGURED(splashSound, underwaterColor, underwaterFogDensity));
 REFLECT(Ladder, CONFIGURED(playClimbingAudio));
 REFLECT(EdgeClimbTrigger, CONFIGURED(upwardPullForce));
-REFLECT(DamageZone, CONFIGURED(damage, delay));
+REFLECT(DamageZone, AMOUNTS(damage), CONFIGURED(delay));
 REFLECT(InstantDeathCollider);
-REFLECT(HealZone, CONFIGURED(heal, delay, hasALimit, limit, removeAfterUse));
+REFLECT(HealZone, AMOUNTS(heal), CONFIGURED(delay, hasALimit, limit, removeAfterUse));
 
 void WaterZone::OnTriggerEnter(Collider& other) {
     if (const auto player = OfPlayer<FPSPlayer>(other)) player->Say(splashSound);

@@ -5,8 +5,8 @@
 
 namespace quarry {
 
-REFLECT(FoodPickup, BASE(PlayerPickup), CONFIGURED(hungerToRemove, healthToRestore));
-REFLECT(DrinkPickup, BASE(PlayerPickup), CONFIGURED(thirstToRemove, healthToRestore));
+REFLECT(FoodPickup, BASE(PlayerPickup), CONFIGURED(hungerToRemove), AMOUNTS(healthToRestore));
+REFLECT(DrinkPickup, BASE(PlayerPickup), CONFIGURED(thirstToRemove), AMOUNTS(healthToRestore));
 
 bool FoodPickup::GiveTo(FPSPlayer& player) {
     if (!player.usePlayerHunger || player.hungerPoints <= 0) return false;

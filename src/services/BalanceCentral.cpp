@@ -17,19 +17,37 @@ namespace {
 constexpr char kCacheFile[] = "DynamicBalanceSettings.json";
 constexpr char kBuiltInFile[] = "settings/DynamicBalanceSettings.json";
 
-constexpr std::pair<std::string_view, float LevelBalance::*> kPercentages[] = {
-    {"NUMBEROFCLIPS", &LevelBalance::numberOfClips}, {"AMMODROPS", &LevelBalance::ammoDrops},
-    {"AIDAMAGE", &LevelBalance::aiDamage},           {"AIHEALTHPOINTS", &LevelBalance::aiHealthPoints},
-    {"HEALTHPACKS", &LevelBalance::healthPacks},     {"PLAYERSPEED", &LevelBalance::playerSpeed},
+/// A share below -100 percent would turn an amount negative, and one far above would make a level unwinnable or
+/// overflow what it raises; the shares that a server tunes a level with lie well inside.
+constexpr float kLowestPercent = -100, kHighestPercent = 1000;
+/// A player who cannot move cannot win, so the speed keeps a tenth of itself at least.
+constexpr float kLowestSpeedPercent = -90;
+
+struct Percentage {
+    std::string_view name;
+    float LevelBalance::*field;
+    float lowest = kLowestPercent;
 };
 
-float* FindPercentage(BalanceValues& values, std::string_view key) {
+constexpr Percentage kPercentages[] = {
+    {"NUMBEROFCLIPS", &LevelBalance::numberOfClips}, {"AMMODROPS", &LevelBalance::ammoDrops},
+    {"AIDAMAGE", &LevelBalance::aiDamage},           {"AIHEALTHPOINTS", &LevelBalance::aiHealthPoints},
+    {"HEALTHPACKS", &LevelBalance::healthPacks},     {"PLAYERSPEED", &LevelBalance::playerSpeed, kLowestSpeedPercent},
+};
+
+struct FoundPercentage {
+    float* field = nullptr;
+    float lowest = kLowestPercent;
+};
+
+FoundPercentage FindPercentage(BalanceValues& values, std::string_view key) {
     for (std::size_t level = 0; level < values.levels.size(); ++level) {
-        for (const auto& [name, field] : kPercentages) {
-            if (key == fmt::format("LEVEL{}_{}", level + 1, name)) return &(values.levels[level].*field);
+        for (const Percentage& percentage : kPercentages) {
+            if (key == fmt::format("LEVEL{}_{}", level + 1, percentage.name))
+                return {&(values.levels[level].*percentage.field), percentage.lowest};
         }
     }
-    return nullptr;
+    return {};
 }
 
 template <class T>
@@ -38,14 +56,10 @@ bool Assign(T& field, std::optional<T> value) {
     return value.has_value();
 }
 
-/// A share below -100 percent would turn an amount negative, and one far above would make a level unwinnable or
-/// overflow what it raises; the shares that a server tunes a level with lie well inside.
-constexpr float kLowestPercent = -100, kHighestPercent = 1000;
-
-std::optional<float> AsPercentage(std::string_view key, std::string_view text, bool quiet) {
+std::optional<float> AsPercentage(std::string_view key, std::string_view text, float lowest, bool quiet) {
     const std::optional<float> percent = ServerText::AsReal(text);
     if (!percent) return percent;
-    const float bounded = Clamp(*percent, kLowestPercent, kHighestPercent);
+    const float bounded = Clamp(*percent, lowest, kHighestPercent);
     if (bounded != *percent && !quiet)
         Log::Warning("{} of {} percent is out of range, and taken as {}", key, *percent, bounded);
     return bounded;
@@ -60,8 +74,8 @@ bool Read(std::string_view json, BalanceValues& values, bool quiet = false) {
     bool recognised = members->empty();
     for (const auto& [name, value] : *members) {
         const std::string key = ServerText::UpperCase(name);
-        if (float* percentage = FindPercentage(values, key)) {
-            if (!Assign(*percentage, AsPercentage(name, value, quiet))) return false;
+        if (const FoundPercentage percentage = FindPercentage(values, key); percentage.field) {
+            if (!Assign(*percentage.field, AsPercentage(name, value, percentage.lowest, quiet))) return false;
             recognised = true;
         } else if (key == "OTHERS_INVULNERABILITYDURATION") {
             if (!Assign(values.invulnerabilityDuration, ServerText::AsWhole(value))) return false;

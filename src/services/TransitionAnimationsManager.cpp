@@ -20,7 +20,8 @@ constexpr float kCountStepSeconds = 0.01f;
 REFLECT(TransitionAnimationsManager,
         CONFIGURED(panelAnimator, generalCurrencyText, cubesText, secondCubesText, medalsText, containerMedalsText,
                    coinsText, containerCoinsText, timerText, continueButton, openURLButton, particles,
-                   timeForNextReward, secondsToEnd, medalsDivider, coinsMultiplier, finalChest),
+                   timeForNextReward, secondsToEnd),
+        AMOUNTS(medalsDivider), CONFIGURED(coinsMultiplier, finalChest),
         STATE(cubesAmt, finalMedals, finalCoins, currentReward),
         OPERATIONS(PauseAnimation, ResumeAnimation, HideParticles, CubesCounter, SecondCubesCounter, StartCounting,
                    ChangeButtons, SaveData, OpenGameURL));

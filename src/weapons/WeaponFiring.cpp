@@ -1,3 +1,4 @@
+#include "core/SaturatedSum.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -125,7 +126,8 @@ bool Weapon::RefusesUnderwater() {
 
 bool Weapon::ReloadBlocksFiring() const {
     if (!sights_->reloading) return false;
-    return !LoadsShellByShell() || bulletsLeft < 2 * bulletsToReload || Time::Now() - reloadEndTime_ <= reloadTime;
+    return !LoadsShellByShell() || bulletsLeft < SaturatedSum(bulletsToReload, bulletsToReload) ||
+           Time::Now() - reloadEndTime_ <= reloadTime;
 }
 
 Routine Weapon::FireOneShot() {

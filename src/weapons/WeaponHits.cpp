@@ -13,7 +13,7 @@ namespace quarry {
 float Weapon::RecoilGrowth(float divisor) const {
     if (!useRecoilIncrease) return 1;
     if (bulletsJustFired <= shotsBeforeRecoil) return 1.2f;
-    return std::pow(static_cast<float>(bulletsJustFired - shotsBeforeRecoil + 1), 1.2f / divisor);
+    return std::pow(static_cast<float>(bulletsJustFired) - static_cast<float>(shotsBeforeRecoil) + 1, 1.2f / divisor);
 }
 
 Vec3 Weapon::SprayDirection() const {

@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "core/SaturatedSum.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "player/FPSPlayer.h"
@@ -41,8 +42,8 @@ void Weapon::UpdateReadiness() {
 bool Weapon::ReloadIsInterrupted() const {
     const bool sprints =
         walker_->sprintActive && walker_->moving && !input_->fireHold && !lastReload && !walker_->cancelSprint;
-    const bool wantsToFire =
-        input_->fireHold && LoadsShellByShell() && sights_->reloading && bulletsReloaded >= 2 * bulletsToReload;
+    const bool wantsToFire = input_->fireHold && LoadsShellByShell() && sights_->reloading &&
+                             bulletsReloaded >= SaturatedSum(bulletsToReload, bulletsToReload);
     return sprints || wantsToFire || walker_->hideWeapon;
 }
 
@@ -129,7 +130,7 @@ void Weapon::LoadShells() {
         bulletsReloaded = 0;
         return;
     }
-    if (Load(std::min(needed, bulletsToReload))) bulletsReloaded += bulletsToReload;
+    if (Load(std::min(needed, bulletsToReload))) bulletsReloaded = SaturatedSum(bulletsReloaded, bulletsToReload);
     Start(kReloadRoutine, Reload());
 
     const bool last = needed <= bulletsToReload || ammo <= 0;
@@ -147,7 +148,7 @@ void Weapon::LoadShells() {
 bool Weapon::Load(int wanted) {
     const int loaded = std::min(wanted, ammo);
     ammo -= loaded;
-    bulletsLeft += loaded;
+    bulletsLeft = SaturatedSum(bulletsLeft, loaded);
     return loaded == wanted;
 }
 

@@ -6,9 +6,9 @@
 
 namespace quarry {
 
-REFLECT(WeaponValues, CONFIGURED(damage, fireRate, range, fov));
-REFLECT(WeaponUpgrade, CONFIGURED(id, cost, values));
-REFLECT(WeaponStats, CONFIGURED(_id, cost, upgrade));
+REFLECT(WeaponValues, AMOUNTS(damage), CONFIGURED(fireRate, range, fov));
+REFLECT(WeaponUpgrade, CONFIGURED(id), AMOUNTS(cost), CONFIGURED(values));
+REFLECT(WeaponStats, CONFIGURED(_id), AMOUNTS(cost), CONFIGURED(upgrade));
 
 Handle<Weapon> WeaponStats::weapon() const {
     // Looked up rather than configured: the template refers to this asset, and content may not form a circle.

@@ -3,6 +3,7 @@
 #include "core/BlockCurrency.h"
 #include "core/StoredKeys.h"
 #include "enemies/Stats.h"
+#include "enemies/guns/EnemyWeapon.h"
 #include "engine/online/ScoreBook.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Application.h"
@@ -49,7 +50,10 @@ Ground: {base: blocks/grass, position: [0, -2, 0], scale: [40, 4, 40]}
     }
 };
 
-TEST_F(OutOfRangeNumbers, AServedShareStaysWithinMinus100AndPlus1000PercentAndIsNamed) {
+TEST_F(OutOfRangeNumbers, AServedShareStaysInItsRangeAndIsNamed) {
+    OpenLevel("Level1", "");
+    const float baseWalk = FindFirst<FPSRigidBodyWalker>()->walkSpeed;
+    const float walkToSprint = baseWalk / FindFirst<FPSRigidBodyWalker>()->sprintSpeed;
     int warnings = 0;
     for (const double share : kHostile) {
         SCOPED_TRACE(share);
@@ -64,17 +68,23 @@ TEST_F(OutOfRangeNumbers, AServedShareStaysWithinMinus100AndPlus1000PercentAndIs
         ++warnings;
         OpenLevel("Level1", R"(
 Enemies: {EnemyManager: {}, children: {Foe: {base: enemies/thug, position: [0, 0, 30]}}}
-Ammo Pickups: {children: {Box: {base: pickups/ammo, position: [5, 0, 0], AmmoPickupC17: {ammoToAdd: 64}}}}
+Ammo Pickups:
+  children:
+    Box: {base: pickups/ammo, position: [5, 0, 0], AmmoPickupC17: {ammoToAdd: 64}}
+    Full: {base: pickups/ammo, position: [8, 0, 0], AmmoPickupC17: {ammoToAdd: 2147483647}}
 Health Pickups: {children: {Pack: {base: supplies/health, position: [-5, 0, 0], HealthPickup: {healthToAdd: 25}}}}
 )");
         const bool raised = share > 0;
         EXPECT_EQ(Named<AmmoPickupC17>("Box").ammoToAdd, raised ? 64 * 11 : 0);
+        EXPECT_EQ(Named<AmmoPickupC17>("Full").ammoToAdd, raised ? INT_MAX : 0);
         EXPECT_EQ(Named<HealthPickup>("Pack").healthToAdd, raised ? 25 * 11 : 0);
         // An enemy without health falls at once.
         const Handle<Stats> foe = FindFirst<Stats>();
         EXPECT_TRUE(raised ? foe && foe->maxHealth > 100 && foe->maxHealth < 1e5f : !foe || foe->maxHealth == 0);
-        const float speed = FindFirst<FPSRigidBodyWalker>()->walkSpeed;
-        EXPECT_TRUE(raised ? speed > 10 && speed < 1000 : speed == 0) << speed;
+        // A player who keeps a tenth of the speed can still win the level.
+        const FPSRigidBodyWalker& walker = *FindFirst<FPSRigidBodyWalker>();
+        EXPECT_NEAR(walker.walkSpeed / walker.sprintSpeed, walkToSprint, 1e-5f);
+        EXPECT_FLOAT_EQ(walker.walkSpeed, baseWalk * (raised ? 11 : 0.1f));
         for (const char* key : {"level1_ammoDrops", "LEVEL1_AIHEALTHPOINTS", "level1_playerSpeed"}) {
             EXPECT_EQ(Logged(fmt::format("{} of ", key)), warnings) << key;
         }
@@ -179,6 +189,51 @@ TEST_F(OutOfRangeNumbers, LeaderboardScoresBeyondTheIntegersReadAsTheLargest) {
     ASSERT_EQ(standings.size(), 3u);
     for (int at : {0, 1}) EXPECT_EQ(standings[at].formattedValue, "2,147,483,647");
     EXPECT_EQ(standings[2].formattedValue, "0");
+}
+
+TEST_F(OutOfRangeNumbers, ALevelRefusesNegativeAmountsAndEmptyGroupsWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Pack: {base: supplies/health, HealthPickup: {healthToAdd: -2147483648}}",
+         "a number of 0 or more, not \"-2147483648\""},
+        {"Foe: {base: enemies/thug, EnemyWeapon: {properties: {damage: -1000}}}",
+         "a number of 0 or more, not \"-1000\""},
+        {"Foe: {base: enemies/thug, EnemyWeapon: {properties: {burstShots: -1}}}", "a number of 0 or more, not \"-1\""},
+        {"Foe: {base: enemies/thug, Stats: {maxHealth: -1}}", "a number of 0 or more, not \"-1\""},
+        {"Foe: {base: enemies/sentry, CharacterDamage: {hitPoints: -1}}", "a number of 0 or more, not \"-1\""},
+        {"Foe: {base: enemies/thug, Enemy: {_properties: {attackRange: []}}}", "at least one number"},
+    };
+    int scene = 0;
+    for (const auto& [objects, error] : cases) {
+        SCOPED_TRACE(objects);
+        const std::string name = fmt::format("Refused{}", ++scene);
+        EXPECT_ANY_THROW(OpenLevel(name, fmt::format("\n\n{}\n", objects)));
+        // The third line of the objects.
+        EXPECT_THAT(TakeErrors(), testing::Contains(fmt::format("scenes/{}.yaml:7: expected {}", name, error)));
+    }
+}
+
+TEST_F(OutOfRangeNumbers, AnEnemyOfNoHealthFallsAtOnceOfEitherKind) {
+    OpenLevel("Level1", R"(
+Enemies:
+  EnemyManager: {}
+  children:
+    Thug: {base: enemies/thug, position: [0, 0, 30], Stats: {maxHealth: 0}}
+    Sentry: {base: enemies/sentry, position: [5, 0, 30], CharacterDamage: {hitPoints: 0}}
+    Guard: {base: enemies/sentry, position: [-5, 0, 30]}
+)");
+    Seconds(1);
+    EXPECT_EQ(Named("Enemies").transform().Children().size(), 1u);
+    EXPECT_EQ(Named("Enemies").transform().Children().front()->object().Name(), "Guard");
+}
+
+TEST_F(OutOfRangeNumbers, AnEndlessBurstSaturatesAndKeepsFiring) {
+    OpenLevel("Level1", R"(
+Enemies:
+  EnemyManager: {}
+  children:
+    Foe: {base: enemies/thug, position: [0, 0, 8], EnemyWeapon: {properties: {burstShots: 2147483647, randomShots: 2147483647}}}
+)");
+    EXPECT_TRUE(Until([&] { return FindFirst<EnemyWeapon>()->shotsFired >= 3; }, 20));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 namespace quarry {
 
-REFLECT(FlyingObjectDamaged, BASE(VehicleDamage), CONFIGURED(damageValue, vehicleRenderers, vehicleSkinRenderers));
+REFLECT(FlyingObjectDamaged, BASE(VehicleDamage), AMOUNTS(damageValue),
+        CONFIGURED(vehicleRenderers, vehicleSkinRenderers));
 
 void FlyingObjectDamaged::OnStart() {
     for (const auto& part : vehicleRenderers) flash_.Add(part);

@@ -7,8 +7,8 @@
 
 namespace quarry {
 
-REFLECT(BaseEnemyWeapon::Properties,
-        CONFIGURED(burstShots, randomShots, maxBullets, range, fireRate, force, damage, flashTime, inaccuracy));
+REFLECT(BaseEnemyWeapon::Properties, AMOUNTS(burstShots, randomShots, maxBullets), CONFIGURED(range, fireRate, force),
+        AMOUNTS(damage), CONFIGURED(flashTime, inaccuracy));
 REFLECT(BaseEnemyWeapon::Audio, CONFIGURED(fireMinPitch, source, fireClip));
 REFLECT(BaseEnemyWeapon::Dependencies, CONFIGURED(arrow, enemy, muzzleFlash));
 REFLECT(BaseEnemyWeapon, BASE(EnemyGun), CONFIGURED(properties, audio, dependencies));

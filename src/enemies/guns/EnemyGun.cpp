@@ -1,6 +1,7 @@
 #include "enemies/guns/EnemyGun.h"
 
 #include "core/Layers.h"
+#include "core/SaturatedSum.h"
 #include "enemies/Targets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Reflect.h"
@@ -36,7 +37,7 @@ void EnemyGun::OnFrame() {
     fireTimer_ = Time::Now() - fireCoolDown_;
     if (fireTimer_ >= rhythm.fireRate) shooting = false;
 
-    if (!finishShooting && shotsFired < rhythm.burstShots + randShotsAmt_) {
+    if (!finishShooting && shotsFired < SaturatedSum(rhythm.burstShots, randShotsAmt_)) {
         Fire();
         if (!std::exchange(randBurstState_, true)) randShotsAmt_ = Random().Int(0, rhythm.randomShots);
     } else {

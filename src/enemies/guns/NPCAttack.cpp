@@ -12,9 +12,9 @@
 
 namespace quarry {
 
-REFLECT(NPCAttack, BASE(EnemyGun),
-        CONFIGURED(range, inaccuracy, fireRate, burstShots, randomShots, force, damage, bulletsPerClip, flashTime,
-                   muzzleFlash, ArrowObj, firesnd, fireSndRandPitch, ammo, reloadTime),
+REFLECT(NPCAttack, BASE(EnemyGun), CONFIGURED(range, inaccuracy, fireRate), AMOUNTS(burstShots, randomShots),
+        CONFIGURED(force), AMOUNTS(damage, bulletsPerClip),
+        CONFIGURED(flashTime, muzzleFlash, ArrowObj, firesnd, fireSndRandPitch), AMOUNTS(ammo), CONFIGURED(reloadTime),
         OPERATIONS(GetBulletsLeft, RecalculateDifficulty));
 
 namespace {

@@ -8,7 +8,8 @@
 
 namespace quarry {
 
-REFLECT(HelicopterBullet, CONFIGURED(damage, secondsForDestroy, speed, radiusForAreaDamage, areaDamage, isBomb));
+REFLECT(HelicopterBullet, AMOUNTS(damage), CONFIGURED(secondsForDestroy, speed, radiusForAreaDamage),
+        AMOUNTS(areaDamage), CONFIGURED(isBomb));
 
 void HelicopterBullet::OnEnable() {
     Get<BoxCollider>()->SetEnabled(true);

@@ -22,10 +22,10 @@ constexpr float kLowestPitch = -5, kHighestPitch = 60;
 
 }  // namespace
 
-REFLECT(AttackController,
-        CONFIGURED(fireRate, aiming, damage, bulletSpeed, fireRange, attackRange, inaccuracyXYDegree, inaccuracyZDegree,
-                   isLostTime, playerHeightOffset, head, spawnPoint, barrel, proyectile, barrelAnim, tankAnim,
-                   fireParticle, dustParticle, GhostObject, GhostObject2),
+REFLECT(AttackController, CONFIGURED(fireRate, aiming), AMOUNTS(damage),
+        CONFIGURED(bulletSpeed, fireRange, attackRange, inaccuracyXYDegree, inaccuracyZDegree, isLostTime,
+                   playerHeightOffset, head, spawnPoint, barrel, proyectile, barrelAnim, tankAnim, fireParticle,
+                   dustParticle, GhostObject, GhostObject2),
         STATE(shoot, isPlayerLost), OPERATIONS(StopTurretSound, SetLostFalse, ReturnToIdle));
 
 void AttackController::OnCreate() {

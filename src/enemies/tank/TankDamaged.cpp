@@ -6,7 +6,8 @@
 
 namespace quarry {
 
-REFLECT(TankDamaged, BASE(VehicleDamage), CONFIGURED(damageDealt, tankRenderer, cannonRenderer, barrelRenderer));
+REFLECT(TankDamaged, BASE(VehicleDamage), AMOUNTS(damageDealt),
+        CONFIGURED(tankRenderer, cannonRenderer, barrelRenderer));
 
 void TankDamaged::OnStart() {
     for (const auto& part : {tankRenderer, cannonRenderer, barrelRenderer}) flash_.Add(part);

@@ -16,7 +16,7 @@ constexpr float kLongestFlight = 10;
 
 }  // namespace
 
-REFLECT(proyectileController, CONFIGURED(damage, sound, explosionPrefab));
+REFLECT(proyectileController, AMOUNTS(damage), CONFIGURED(sound, explosionPrefab));
 
 void proyectileController::OnStart() {
     Get<BoxCollider>()->SetEnabled(true);

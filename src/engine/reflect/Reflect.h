@@ -30,6 +30,10 @@
 /// Public fields that content sets and that copies carry over.
 #define CONFIGURED(...) (QUARRY_EACH(QUARRY_CONFIGURED, __VA_ARGS__) void())
 
+/// Configured numbers that count or measure something, such as health, damage or shots. Content gives them as 0 or
+/// more: a level of negative damage would heal, and one of negative health would never die.
+#define AMOUNTS(...) (QUARRY_EACH(QUARRY_AMOUNT, __VA_ARGS__) void())
+
 /// Public fields, or getters, that scripts and animation can reach but content cannot set.
 #define STATE(...) (QUARRY_EACH(QUARRY_STATE, __VA_ARGS__) void())
 
@@ -55,6 +59,7 @@
     }()
 
 #define QUARRY_CONFIGURED(name) table.Member<&Self::name>(#name, ::quarry::Field::Role::Configured),
+#define QUARRY_AMOUNT(name) table.Member<&Self::name>(#name, ::quarry::Field::Role::Configured, true),
 #define QUARRY_STATE(name) table.Member<&Self::name>(#name, ::quarry::Field::Role::State),
 #define QUARRY_OPERATION(name) table.Function<&Self::name>(#name, &Self::name),
 #define QUARRY_MEMBER(name) {#name, static_cast<int>(Self::name)},
@@ -83,7 +88,7 @@ protected:
     ClassBuilderBase(std::string_view name, const std::type_info& type);
     ~ClassBuilderBase();
 
-    void AddField(const char* name, Field::Role role, decltype(Field::open) open);
+    void AddField(const char* name, Field::Role role, decltype(Field::open) open, bool amount = false);
     void AddOperation(const char* name, std::initializer_list<const Type*> parameters, decltype(Operation::call) call);
 
     /// The name of the operation that is being called, for the routine that it may return.
@@ -111,12 +116,15 @@ public:
     }
 
     template <auto Pointer>
-    void Member(const char* name, Field::Role role) {
+    void Member(const char* name, Field::Role role, bool amount = false) {
         if constexpr (std::is_member_object_pointer_v<decltype(Pointer)>) {
-            AddField(name, role, [](void* self, Access, PlaceVisitor visit) {
-                auto& field = static_cast<Self*>(self)->*Pointer;
-                visit({TypeOf<std::remove_reference_t<decltype(field)>>(), &field});
-            });
+            AddField(
+                name, role,
+                [](void* self, Access, PlaceVisitor visit) {
+                    auto& field = static_cast<Self*>(self)->*Pointer;
+                    visit({TypeOf<std::remove_reference_t<decltype(field)>>(), &field});
+                },
+                amount);
         } else {
             Accessor<Pointer>(name, role);
         }

@@ -70,6 +70,8 @@ struct Field {
 
     std::string_view name;
     Role role;
+    /// A configured number that content must give as 0 or more: an amount of health, damage or shots.
+    bool amount = false;
     /// A field behind accessors is visited as a temporary, which a write then stores.
     void (*open)(void* owner, Access, PlaceVisitor);
 };

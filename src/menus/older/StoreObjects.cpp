@@ -14,8 +14,8 @@
 
 namespace quarry {
 
-REFLECT(BuyGun,
-        CONFIGURED(gunCost, GunNameStyle, GunBGStyle, offsetx, offsety, offset, GunClicked, CashRegister, FailSound),
+REFLECT(BuyGun, AMOUNTS(gunCost),
+        CONFIGURED(GunNameStyle, GunBGStyle, offsetx, offsety, offset, GunClicked, CashRegister, FailSound),
         STATE(isPurchased, gunInfo));
 REFLECT(LevelButton, CONFIGURED(LevelToLoad, ZephraPro));
 
