@@ -7,6 +7,7 @@
 #include "core/StoredKeys.h"
 #include "core/UILoading.h"
 #include "core/UIManager.h"
+#include "enemies/CharacterDamage.h"
 #include "enemies/Stats.h"
 #include "enemies/guns/EnemyWeapon.h"
 #include "engine/animation/Animation.h"
@@ -136,6 +137,51 @@ TEST_F(LevelPlayTest, GivingUpWithoutPowerUpsLeadsToTheMapAndForgetsTheFall) {
     EXPECT_EQ(SceneManagement::Name(), "LevelSelect");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(answers->m_FellDown);
+}
+
+TEST_F(LevelPlayTest, ALevelIsWonAtItsLastKill) {
+    WriteContent("scenes/LevelSelect.yaml", "objects: {Map: {}}");
+    const char* const foes[] = {"Foe: {CharacterDamage: {hitPoints: 10}}", "Foe: {Stats: {maxHealth: 10}}"};
+    const auto kill = [this] {
+        if (const auto soldier = Named("Foe").Get<CharacterDamage>()) {
+            soldier->ApplyDamage(100, kZero, kZero);
+        } else {
+            Named("Foe").Get<Stats>()->Damage(100, kZero, kZero);
+        }
+    };
+    const auto revived = [] { return UIManager::Instance()->saveMe->object().Active(); };
+    const std::string pit = "\nPit: {base: zones/kill, position: [0, 10, 30], scale: [6, 6, 6]}";
+
+    for (const char* foe : foes) {
+        SCOPED_TRACE(foe);
+        const std::string level = std::string("Enemies: {EnemyManager: {}, children: {") + foe + "}}" + pit;
+
+        // A lethal hit in the frame of the kill, after it.
+        OpenLevel("Level1", level);
+        kill();
+        EXPECT_EQ(FindFirst<EnemyCounter>()->enemyCount, 0);
+        EXPECT_FALSE(FindFirst<EnemyCounter>()->m_SendOffLevelComplete);
+        FindFirst<FPSPlayer>()->ApplyDamage(500);
+        Frames(1);
+        EXPECT_FALSE(revived());
+
+        // A fall in the next frame.
+        OpenLevel("Level1", level);
+        kill();
+        FindFirst<FPSPlayer>()->transform().SetPosition(Named("Pit").transform().Position());
+        Frames(3);
+        EXPECT_FALSE(revived());
+
+        // The back key in the frame of the kill keeps the win.
+        OpenLevel("Level1", level);
+        Preferences::Delete(StoredKey::LevelUnlocked(2));
+        Preferences::SetInt(StoredKey::kOverallScore, 0);
+        kill();
+        BackButton::Press();
+        ASSERT_TRUE(Until([] { return SceneManagement::Name() == "LevelSelect"; }));
+        EXPECT_EQ(Preferences::GetInt(StoredKey::LevelUnlocked(2)), 1);
+        EXPECT_GT(Preferences::GetInt(StoredKey::kOverallScore), 0);
+    }
 }
 
 TEST_F(LevelPlayTest, TheRevivePopupClosesWithItsLevelAndAHitAfterLeavingOpensNothing) {
