@@ -177,7 +177,8 @@ void EnemyCounter::StartResultScreen() {
     const auto score = Locator::Get<PointSystemManager>();
     if (!score) return;
     score->levelEndTriggered = true;
-    if (!score->levelcomplete) return;
+    // Another popup keeps the level; the scheduled call tries again in the next frame.
+    if (!score->levelcomplete || !UIManager::Uncovered()) return;
 
     if (m_CFMovement) m_CFMovement->SetActive(false);
     ui_->m_LevelCompleteCanvas->SetActive(false);
