@@ -22,7 +22,9 @@ void LeaveScreen() {
     } else if (scene == SceneName::kMenu) {
         Application::Quit();
     } else if (scene == SceneName::kTutorial) {
-        if (const auto tutorial = Locator::Get<TutorialManager>()) tutorial->SkipWithBackButton();
+        const auto tutorial = Locator::Get<TutorialManager>();
+        if (tutorial && tutorial->LeftInThisFrame()) return;
+        if (tutorial) tutorial->SkipWithBackButton();
         SceneManagement::Load(SceneName::kMenu);
     } else if (scene == SceneName::kLevelSelect) {
         SceneManagement::Load(SceneName::kMenu);

@@ -8,6 +8,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menus/TutorialManager.h"
 
 namespace quarry {
 namespace {
@@ -104,7 +105,10 @@ void UILoading::SetLoadingBar(float from, float to, float time) {
 void UILoading::RemovePopup() {
     if (SceneManagement::IsLevel()) {
         SceneManagement::Load(SceneName::kLevelSelect);
-    } else if (SceneManagement::IsTutorial() || SceneManagement::Name() == SceneName::kLevelSelect) {
+    } else if (SceneManagement::IsTutorial()) {
+        const auto tutorial = Locator::Get<TutorialManager>();
+        if (!tutorial || !tutorial->LeftInThisFrame()) SceneManagement::Load(SceneName::kMenu);
+    } else if (SceneManagement::Name() == SceneName::kLevelSelect) {
         SceneManagement::Load(SceneName::kMenu);
     }
 }

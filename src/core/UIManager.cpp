@@ -18,6 +18,7 @@
 #include "level/SaveLifeScript.h"
 #include "level/UISaveMe.h"
 #include "menus/UIDifficultySelection.h"
+#include "player/FPSPlayer.h"
 #include "player/HelpText.h"
 #include "player/Joystick.h"
 #include "services/DevMessage.h"
@@ -138,9 +139,32 @@ void UIManager::OpenPowerUpScreen() {
 }
 
 void UIManager::OpenRevivePopup() {
-    adsCount = 0;
-    saveMe->object().SetActive(true);
-    if (removeAds) removeAds->object().SetActive(false);
+    const auto player = Locator::Get<FPSPlayer>();
+    OpenWhenFree(player ? static_cast<Behaviour&>(*player) : *this, saveMe->object(), [this] {
+        adsCount = 0;
+        saveMe->object().SetActive(true);
+        if (removeAds) removeAds->object().SetActive(false);
+    });
+}
+
+bool UIManager::Uncovered() {
+    return !BackButton::TopPopup() && !Scenes::Leaving();
+}
+
+void UIManager::OpenWhenFree(Behaviour& asker, Handle<Object> popup, std::function<void()> open) {
+    // A wait that ended with its level is over.
+    std::erase_if(waitingPopups_, [](const auto& waiting) { return !waiting.first || !waiting.second; });
+    const auto waits = [&](const auto& waiting) { return waiting.first == popup; };
+    if (!popup || popup->Active() || std::ranges::any_of(waitingPopups_, waits)) return;
+    if (!open) open = [popup] { popup->SetActive(true); };
+    if (Uncovered()) return open();
+    waitingPopups_.emplace_back(popup, asker.Start(OpenOnceFree(popup, std::move(open))));
+}
+
+Routine UIManager::OpenOnceFree(Handle<Object> popup, std::function<void()> open) {
+    while (!Uncovered()) co_await NextFrame();
+    std::erase_if(waitingPopups_, [&](const auto& waiting) { return waiting.first == popup; });
+    if (popup) open();
 }
 
 void UIManager::TogglePause() {
@@ -155,9 +179,8 @@ void UIManager::TogglePause() {
 Routine UIManager::PauseAtEndOfFrame() {
     co_await WaitForEndOfFrame();
     pauseAsked_ = false;
-    // Two popups never stack over a level: one that opened in this frame keeps it. Nor does the pause outlive a
-    // level that this frame leaves.
-    if (BackButton::TopPopup() || Scenes::Leaving()) co_return;
+    // One that opened in this frame keeps the level, and the pause asked for by the player gives way to it.
+    if (!Uncovered()) co_return;
     Time::SetScale(0);
     pausePanel->SetActive(true);
 }

@@ -92,7 +92,15 @@ public:
     void DisableInvulnerabilityPanelEvent();
 
     void OpenPowerUpScreen();
+    /// Through `OpenWhenFree`, on behalf of the player.
     void OpenRevivePopup();
+    /// Two popups never stack over a level. One that opens by itself (the result screen, the revive popup, the
+    /// suit's) opens at once only when no other is open and the scene is staying. Otherwise it waits, on `asker`, so
+    /// that the wait lapses with the level. `open` shows it; by default the popup's object is switched on. A popup
+    /// that is open or waiting already is left so.
+    void OpenWhenFree(Behaviour& asker, Handle<Object> popup, std::function<void()> open = {});
+    /// No popup covers the screen, and this frame does not leave the scene.
+    static bool Uncovered();
     /// Resumes from the pause popup, or stops time and opens it at the end of the frame. Under any other popup, or
     /// when one opens later in the same frame (the result screen, the revive popup), it does nothing.
     void TogglePause();
@@ -107,11 +115,14 @@ private:
     void EnterLevelSelect();
     void ShowGamePlay();
     Routine PauseAtEndOfFrame();
+    Routine OpenOnceFree(Handle<Object> popup, std::function<void()> open);
     /// The HUD's stick, when there is a HUD with one.
     Handle<Joystick> Stick() const;
 
     static inline Handle<UIManager> instance_;
     bool pauseAsked_ = false;
+    /// Each waits in a routine of its asker.
+    std::vector<std::pair<Handle<Object>, RoutineHandle>> waitingPopups_;
 };
 
 }  // namespace quarry

@@ -8,6 +8,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "level/CubePickupManager.h"
 #include "level/DynamicDifficultyManager.h"
+#include "level/EnemyCounter.h"
 #include "level/PowerUp.h"
 
 namespace quarry {
@@ -50,7 +51,9 @@ void CharacterDamage::Die() {
     if (body && body->GunPickup) Spawn(body->GunPickup, position() + kUp * 2.f);
 
     const Handle<Transform> parent = transform().Parent();
-    Destroy(notParent && parent ? parent->object() : object());
+    Object& remains = notParent && parent ? parent->object() : object();
+    Destroy(remains);
+    EnemyCounter::Killed(remains);
 }
 
 }  // namespace quarry

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "level/DynamicDifficultyManager.h"
+#include "level/EnemyCounter.h"
 #include "level/PowerUp.h"
 
 namespace quarry {
@@ -28,6 +29,7 @@ void Stats::Damage(float amount, Vec3 attackDirection, Vec3 attackPosition) {
     events.onDamageTaken.Raise();
     if (fatal) events.onNoMoreHealth.Raise();
     onDamage.Raise(amount, attackDirection, attackPosition);
+    if (fatal) EnemyCounter::Killed(object());
 }
 
 }  // namespace quarry

@@ -77,14 +77,31 @@ void EnemyCounter::OnDestroy() {
 
 void EnemyCounter::OnFrame() {
     if (player_->hitPoints < kNearDeath) PowerUp::NoPowerUp();
-    if (SceneManagement::IsTutorial() || !TimeManager::Instance() || !DynamicDifficultyManager::Instance()) return;
+    Tally();
+}
 
-    if (enemyCount == 0 && SceneManagement::IsLevel() && std::exchange(m_SendOffLevelComplete, false)) EndLevel();
+void EnemyCounter::Killed(const Object& enemy) {
+    const auto counter = FindFirst<EnemyCounter>();
+    if (!counter || !counter->manager_) return;
+    const Transform& enemies = counter->manager_->transform();
+    Handle<Transform> child = enemy.transform();
+    while (child && child->Parent().Find() != &enemies) child = child->Parent();
+    if (!child || std::ranges::find(counter->fallen_, child) != counter->fallen_.end()) return;
+    counter->fallen_.push_back(child);
+    counter->Tally();
+}
+
+void EnemyCounter::Tally() {
+    if (SceneManagement::IsTutorial() || !TimeManager::Instance() || !DynamicDifficultyManager::Instance()) return;
+    // Counted before it is tested, so that the frame of the last kill is the frame of the win.
     if (manager_) Count();
+    if (enemyCount == 0 && SceneManagement::IsLevel() && std::exchange(m_SendOffLevelComplete, false)) EndLevel();
 }
 
 void EnemyCounter::Count() {
-    enemyCount = manager_->Children();
+    const Transform& enemies = manager_->transform();
+    std::erase_if(fallen_, [&](const Handle<Transform>& body) { return !body || body->Parent().Find() != &enemies; });
+    enemyCount = manager_->Children() - static_cast<int>(fallen_.size());
     const UIInformationManager& labels = *UIInformationManager::Instance();
     labels.m_EnemyText->text = std::to_string(enemyCount);
     labels.m_KilledEnemyText->text = std::to_string(enemiesInLevel - enemyCount);
@@ -160,7 +177,8 @@ void EnemyCounter::StartResultScreen() {
     const auto score = Locator::Get<PointSystemManager>();
     if (!score) return;
     score->levelEndTriggered = true;
-    if (!score->levelcomplete) return;
+    // Another popup keeps the level; the scheduled call tries again in the next frame.
+    if (!score->levelcomplete || !UIManager::Uncovered()) return;
 
     if (m_CFMovement) m_CFMovement->SetActive(false);
     ui_->m_LevelCompleteCanvas->SetActive(false);

@@ -28,11 +28,17 @@ public:
     /// Opens it once, however often it is called.
     void StartResultScreen();
 
+    /// Told by a dying enemy, whose object may stay a while longer: the level is won at the last kill, not when the
+    /// last body has gone.
+    static void Killed(const Object& enemy);
+
 private:
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 
+    /// Counts the living enemies and, once none is left, ends the level.
+    void Tally();
     void Count();
     void EndLevel();
     void ReportCompletion() const;
@@ -43,6 +49,8 @@ private:
     Handle<UIManager> ui_;
     Handle<FPSPlayer> player_;
     Handle<EnemyManager> manager_;
+    /// Children of the enemy manager that have died and are still there.
+    std::vector<Handle<Transform>> fallen_;
     /// The HUD's look area, which holds the mouse captive while it is active.
     Handle<Object> m_CFMovement;
 };

@@ -14,12 +14,12 @@ namespace quarry {
 namespace {
 
 /// Returns whether it did: only to the player, and only while the level can still cost a life.
-bool OfferReviveAfterFall(const Collider& fallen) {
+bool OfferReviveAfterFall(Behaviour& zone, const Collider& fallen) {
     const auto ui = UIManager::Instance();
     const auto player = Locator::Get<FPSPlayer>();
     if (fallen.object().Tag() != Tag::Player || !ui || (player && !player->LifeAtStake())) return false;
     ui->m_SaveLifeButton->FallingDown();
-    ui->saveMe->object().SetActive(true);
+    ui->OpenWhenFree(player ? static_cast<Behaviour&>(*player) : zone, ui->saveMe->object());
     return true;
 }
 
@@ -31,11 +31,11 @@ REFLECT(ElevatorCrushCollider, CONFIGURED(squishSnd), STATE(fxPlayed));
 
 void Death::OnTriggerEnter(Collider& other) {
     if (other.object().Tag() == Tag::Enemy) other.object().Send("Die");
-    if (OfferReviveAfterFall(other)) Log::Info("<color=blue> Save popup actived it due to falling </color>");
+    if (OfferReviveAfterFall(*this, other)) Log::Info("<color=blue> Save popup actived it due to falling </color>");
 }
 
 void KillOnExit::OnTriggerExit(Collider& other) {
-    OfferReviveAfterFall(other);
+    OfferReviveAfterFall(*this, other);
 }
 
 void ElevatorCrushCollider::OnTriggerEnter(Collider& other) {

@@ -225,17 +225,23 @@ void TutorialManager::Leave() {
 }
 
 void TutorialManager::FinishedTutorial() {
+    if (std::exchange(left_, true)) return;
+    leftInFrame_ = Time::FrameCount();
     Analytics::Send("TutorialFinished");
     Leave();
 }
 
 void TutorialManager::Skip() {
+    if (std::exchange(left_, true)) return;
+    leftInFrame_ = Time::FrameCount();
     Analytics::Send("TutorialSkipped");
     skipped = true;
     Leave();
 }
 
 void TutorialManager::SkipWithBackButton() {
+    if (std::exchange(left_, true)) return;
+    leftInFrame_ = Time::FrameCount();
     Analytics::Send("TutorialSkipped");
     skipped = true;
     ForceEndTutorial();

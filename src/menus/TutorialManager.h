@@ -45,6 +45,8 @@ public:
     void Skip();
     /// Loads no scene: the back key does.
     void SkipWithBackButton();
+    /// Finished or skipped in this frame: a back key that comes later in it is too late.
+    bool LeftInThisFrame() const { return leftInFrame_ == Time::FrameCount(); }
     /// Ends the steps, and gives the HUD back.
     void ForceEndTutorial();
 
@@ -78,6 +80,9 @@ private:
     Vec3 originalpos_{0};
     std::vector<bool> beaten_;
     bool ended_ = false;
+    /// Finished or skipped: the first of them is the one reported and followed.
+    bool left_ = false;
+    int leftInFrame_ = -1;
 };
 
 class UIEndTutorialAnimation : public Behaviour {

@@ -1,5 +1,6 @@
 #include "player/Pickup_Armor.h"
 
+#include "core/UIManager.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Picture.h"
@@ -25,7 +26,11 @@ bool Pickup_Armor::GiveTo(FPSPlayer& player) {
     if (makesDoubleJump) walker.candoublejump = true;
 
     if (playerMat) playerMat->picture = exoSuitTexture;
-    if (suitUpgradeCanvas) suitUpgradeCanvas->SetActive(true);
+    if (const auto ui = UIManager::Instance()) {
+        ui->OpenWhenFree(player, suitUpgradeCanvas);
+    } else if (suitUpgradeCanvas) {
+        suitUpgradeCanvas->SetActive(true);
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/StoredKeys.h"
 #include "core/UILoading.h"
 #include "core/UIManager.h"
+#include "enemies/CharacterDamage.h"
 #include "enemies/Stats.h"
 #include "enemies/guns/EnemyWeapon.h"
 #include "engine/animation/Animation.h"
@@ -25,11 +26,13 @@
 #include "level/PowerUp.h"
 #include "level/ResultScreenController.h"
 #include "level/SaveLifeScript.h"
+#include "level/SuitUpgrade.h"
 #include "level/TimeManager.h"
 #include "level/UISaveMe.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
 #include "player/HealthPickup.h"
+#include "player/Pickup_Armor.h"
 #include "player/SmoothMouseLook.h"
 #include "services/BalanceCentral.h"
 #include "services/LeaderboardManager.h"
@@ -138,6 +141,51 @@ TEST_F(LevelPlayTest, GivingUpWithoutPowerUpsLeadsToTheMapAndForgetsTheFall) {
     EXPECT_FALSE(answers->m_FellDown);
 }
 
+TEST_F(LevelPlayTest, ALevelIsWonAtItsLastKill) {
+    WriteContent("scenes/LevelSelect.yaml", "objects: {Map: {}}");
+    const char* const foes[] = {"Foe: {CharacterDamage: {hitPoints: 10}}", "Foe: {Stats: {maxHealth: 10}}"};
+    const auto kill = [this] {
+        if (const auto soldier = Named("Foe").Get<CharacterDamage>()) {
+            soldier->ApplyDamage(100, kZero, kZero);
+        } else {
+            Named("Foe").Get<Stats>()->Damage(100, kZero, kZero);
+        }
+    };
+    const auto revived = [] { return UIManager::Instance()->saveMe->object().Active(); };
+    const std::string pit = "\nPit: {base: zones/kill, position: [0, 10, 30], scale: [6, 6, 6]}";
+
+    for (const char* foe : foes) {
+        SCOPED_TRACE(foe);
+        const std::string level = std::string("Enemies: {EnemyManager: {}, children: {") + foe + "}}" + pit;
+
+        // A lethal hit in the frame of the kill, after it.
+        OpenLevel("Level1", level);
+        kill();
+        EXPECT_EQ(FindFirst<EnemyCounter>()->enemyCount, 0);
+        EXPECT_FALSE(FindFirst<EnemyCounter>()->m_SendOffLevelComplete);
+        FindFirst<FPSPlayer>()->ApplyDamage(500);
+        Frames(1);
+        EXPECT_FALSE(revived());
+
+        // A fall in the next frame.
+        OpenLevel("Level1", level);
+        kill();
+        FindFirst<FPSPlayer>()->transform().SetPosition(Named("Pit").transform().Position());
+        Frames(3);
+        EXPECT_FALSE(revived());
+
+        // The back key in the frame of the kill keeps the win.
+        OpenLevel("Level1", level);
+        Preferences::Delete(StoredKey::LevelUnlocked(2));
+        Preferences::SetInt(StoredKey::kOverallScore, 0);
+        kill();
+        BackButton::Press();
+        ASSERT_TRUE(Until([] { return SceneManagement::Name() == "LevelSelect"; }));
+        EXPECT_EQ(Preferences::GetInt(StoredKey::LevelUnlocked(2)), 1);
+        EXPECT_GT(Preferences::GetInt(StoredKey::kOverallScore), 0);
+    }
+}
+
 TEST_F(LevelPlayTest, TheRevivePopupClosesWithItsLevelAndAHitAfterLeavingOpensNothing) {
     WriteContent("scenes/LevelSelect.yaml", "objects: {Map: {}}");
     const auto popupShown = [] { return UIManager::Instance()->saveMe->object().Active(); };
@@ -242,6 +290,59 @@ TEST_F(LevelPlayTest, APauseAskedForInTheFrameThatAnotherPopupOpensIsRefused) {
     Press(Key::P);
     EXPECT_TRUE(PausePopup().Active());
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(LevelPlayTest, APopupThatOpensByItselfWaitsWhileAnotherCoversTheLevel) {
+    WriteContent("scenes/LevelSelect.yaml", "objects: {Map: {}}");
+    const std::string level = std::string(kOneEnemy) + "\nSuit: {base: level/boost-suit, position: [0, 0.7, 30]}";
+    Handle<Object> suit;
+    float armor = 0;
+    const auto takeSuit = [&] {
+        Pickup_Armor& pickup = *FindFirst<Pickup_Armor>();
+        suit = pickup.suitUpgradeCanvas;
+        armor = pickup.armorToAdd;
+        FindFirst<FPSPlayer>()->hitPoints = 50;
+        pickup.PickUpItem();
+    };
+    const auto top = [] { return BackButton::TopPopup(); };
+
+    // The suit reached over the result screen: the back key leaves by the screen, and the suit lapses with the level.
+    OpenLevel("Level17", level);
+    FindFirst<EnemyCounter>()->StartResultScreen();
+    const Handle<IPopup> screen = FindFirst<ResultScreenController>();
+    ASSERT_EQ(top(), screen);
+    takeSuit();
+    Frames(1);
+    EXPECT_FALSE(suit->Active());
+    EXPECT_EQ(FindFirst<FPSPlayer>()->armorPoints, armor) << "worn at once";
+    BackButton::Press();
+    ASSERT_TRUE(Until([] { return SceneManagement::Name() == "LevelSelect"; }));
+    EXPECT_FALSE(FindFirst<SuitUpgrade>());
+
+    // The results that come while the suit's popup is open wait for it.
+    OpenLevel("Level17", level);
+    takeSuit();
+    ASSERT_TRUE(suit->Active());
+    FindFirst<EnemyCounter>()->StartResultScreen();
+    EXPECT_EQ(top(), suit->Get<IPopup>());
+    suit->Get<SuitUpgrade>()->Close();
+    FindFirst<EnemyCounter>()->StartResultScreen();
+    EXPECT_EQ(top(), Handle<IPopup>(FindFirst<ResultScreenController>()));
+
+    // So does the revive popup, once.
+    OpenLevel("Level1", level);
+    takeSuit();
+    FindFirst<FPSPlayer>()->ApplyDamage(500);
+    FindFirst<FPSPlayer>()->ApplyDamage(500);
+    Frames(2);
+    const Handle<UISaveMe> revive = UIManager::Instance()->saveMe;
+    EXPECT_FALSE(revive->object().Active());
+    EXPECT_EQ(Time::Scale(), 0);
+    suit->Get<SuitUpgrade>()->Close();
+    Frames(1);
+    ASSERT_TRUE(revive->object().Active());
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Preferences::GetInt(StoredKey::kDeaths), 1);
 }
 
 TEST_F(LevelPlayTest, APopupOverTheLevelHoldsTheKeysAndFreesTheMouse) {

@@ -1,4 +1,6 @@
+#include "core/BackButton.h"
 #include "core/Data.h"
+#include "core/SceneManagement.h"
 #include "enemies/Stats.h"
 #include "engine/online/Analytics.h"
 #include "menus/TutorialHints.h"
@@ -27,6 +29,32 @@ TEST_F(TutorialTest, BeatingEveryoneEarlyEndsItAtOnce) {
     Open("Tutorial");
     EXPECT_EQ(Analytics::Count("TutorialStarted"), 1);
     EXPECT_EQ(Analytics::Count("ReplayingTutorial"), 1);
+}
+
+TEST_F(TutorialTest, TheFirstOfItsEndAndTheBackKeyInOneFrameWins) {
+    WriteContent("scenes/LevelSelect.yaml", "objects: {Map: {}}");
+    WriteContent("scenes/Menu.yaml", "objects: {Title: {}}");
+    const struct {
+        bool finishedFirst;
+        const char* scene;
+        const char* event;
+    } cases[] = {{true, "LevelSelect", "TutorialFinished"}, {false, "Menu", "TutorialSkipped"}};
+
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.scene);
+        Open("Tutorial");
+        const int finished = Analytics::Count("TutorialFinished");
+        const int skipped = Analytics::Count("TutorialSkipped");
+        TutorialManager& tutorial = Named<TutorialManager>("Tutorial");
+        if (expected.finishedFirst) tutorial.FinishedTutorial();
+        BackButton::Press();
+        if (!expected.finishedFirst) tutorial.FinishedTutorial();
+        ASSERT_TRUE(Until([] { return SceneManagement::Name() != "Tutorial"; }));
+        Frames(30);
+        EXPECT_EQ(SceneManagement::Name(), expected.scene);
+        EXPECT_EQ(Analytics::Count("TutorialFinished") - finished + Analytics::Count("TutorialSkipped") - skipped, 1);
+        EXPECT_EQ(Analytics::Count(expected.event), (expected.finishedFirst ? finished : skipped) + 1);
+    }
 }
 
 TEST_F(TutorialTest, TheArrowPassesOverWhatIsGoneAndAHintFadesInItsTime) {
