@@ -210,6 +210,15 @@ TEST_F(ExtraLevelsThreadedTest, ADamagedCacheIsFetchedAgainAndAnUpdateCutShortIs
     EXPECT_FALSE(std::filesystem::exists(cutShort));
 }
 
+TEST_F(ExtraLevelsThreadedTest, AFileInThePlaceOfTheCacheGivesWayToIt) {
+    Publish("First");
+    ASSERT_TRUE(ReplaceFile(options.dataFolder + "/delivered", "not a folder"));
+    EXPECT_TRUE(PlayLevel7());
+    options.offline = true;
+    EXPECT_TRUE(PlayLevel7());
+    EXPECT_TRUE(FindByName("First"));
+}
+
 TEST_F(ExtraLevelsThreadedTest, NothingIsFetchedBeforeLevelFourAndEverySetUpThenListsTheLevels) {
     Publish("First");
     Launch();

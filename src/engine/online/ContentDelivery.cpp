@@ -12,8 +12,11 @@
 namespace quarry {
 namespace {
 
+/// The cache, with a folder for each label.
+constexpr std::string_view kCache = "delivered";
+
 std::string CachedFolder(std::string_view label) {
-    return fmt::format("delivered/{}", label);
+    return fmt::format("{}/{}", kCache, label);
 }
 
 /// Each label keeps the catalogue that its cached files came with.
@@ -47,6 +50,8 @@ RunStatic<bool> stagingCleared;
 RunStatic<int> updatesStaged;
 
 std::string NewStagingFolder(std::string_view label) {
+    // A file in the cache's place would make every update fail, and holds nothing that the game wrote.
+    if (DataFiles::IsFile(kCache)) DataFiles::Remove(kCache);
     // What an update left behind when the game stopped during it.
     if (!std::exchange(*stagingCleared, true)) DataFiles::Remove(kStaging);
     return fmt::format("{}/{}-{}", kStaging, label, ++*updatesStaged);
