@@ -44,6 +44,7 @@ void UILoading::OnEnable() {
 }
 
 void UILoading::OnDisable() {
+    onBack_ = {};
     ShowTip(false);
     ClosablePopup::OnDisable();
     std::exchange(onClose_, {}).Raise();
@@ -103,7 +104,9 @@ void UILoading::SetLoadingBar(float from, float to, float time) {
 }
 
 void UILoading::RemovePopup() {
-    if (SceneManagement::IsLevel()) {
+    if (onBack_) {
+        std::exchange(onBack_, {})();
+    } else if (SceneManagement::IsLevel()) {
         SceneManagement::Load(SceneName::kLevelSelect);
     } else if (SceneManagement::IsTutorial()) {
         const auto tutorial = Locator::Get<TutorialManager>();

@@ -27,6 +27,9 @@ public:
     void AddOnClose(Callback<> call) { onClose_.Listen(std::move(call)); }
     void SetLoadingBar(float from, float to, float time);
 
+    /// While the popup shows, the back key runs `call` once in place of what it does below.
+    void OnBack(Callback<> call) { onBack_ = std::move(call); }
+
     /// The back key cannot close the popup, but it can still leave the scene behind it.
     void RemovePopup() override;
 
@@ -43,6 +46,7 @@ private:
 
     Event<> onLoaded_;
     Event<> onClose_;
+    Callback<> onBack_;
     SceneLoad asyncOperation_;
     RoutineHandle progress_;
     /// What the bar shows, from 0 to 100; the popup closes at 100.

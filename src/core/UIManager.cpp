@@ -7,6 +7,7 @@
 #include "core/UILoading.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Text.h"
+#include "engine/input/MouseCapture.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -73,6 +74,10 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnFrame() {
+    // The mouse is free to point, and Escape works the back key, while any popup covers the screen.
+    if (const auto capture = m_CameraMovement ? m_CameraMovement->Get<MouseCapture>() : nullptr) {
+        capture->SetEnabled(!BackButton::TopPopup());
+    }
     if (m_GamePlayCanvas->ActiveSelf() || !IsPlayScene(SceneManagement::Name())) return;
     if (const auto help = FindFirst<HelpText>()) help->object().SetActive(false);
     ShowGamePlay();

@@ -6,7 +6,6 @@
 #include "core/Locator.h"
 #include "core/UIManager.h"
 #include "engine/input/Input.h"
-#include "engine/input/MouseCapture.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Application.h"
 #include "player/UIInputManager.h"
@@ -117,7 +116,6 @@ void InputControl::OnFrame() {
 
 void InputControl::HoldUnderPopup() {
     const bool covered = HeldByPopup();
-    FreeMouse(covered);
     const bool stickPushed = Input::RawAxis("Horizontal") != 0 || Input::RawAxis("Vertical") != 0;
     *stickHeldAcrossPopup_ = covered || (*stickHeldAcrossPopup_ && stickPushed);
     for (std::size_t place = 0; place < std::size(kHolds); ++place) {
@@ -132,11 +130,6 @@ void InputControl::HoldUnderPopup() {
     for (const auto press : kPresses) this->*press = false;
     for (const WeaponKey& key : kWeaponKeys) this->*key.pressed = false;
     lookX = lookY = 0;
-}
-
-void InputControl::FreeMouse(bool free) const {
-    if (!managerUI_ || !managerUI_->m_CameraMovement) return;
-    if (const auto capture = managerUI_->m_CameraMovement->Get<MouseCapture>()) capture->SetEnabled(!free);
 }
 
 void InputControl::ReadKeyboard() {

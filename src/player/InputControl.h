@@ -68,7 +68,6 @@ private:
     void ReadDirectionPad();
     void MergeMovement();
     void HoldUnderPopup();
-    void FreeMouse(bool free) const;
     Vec2 Look() const;
     float SteepLookFactor() const;
 

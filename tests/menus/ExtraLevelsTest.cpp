@@ -45,17 +45,26 @@ protected:
         Preferences::SetInt(StoredKey::LevelUnlocked(7), 1);
     }
 
-    /// Launches the game and presses the second map's start button. Returns whether the level opened.
-    bool PlayLevel7() {
-        Launch();
+    /// Opens the second map, once its levels have been listed unless told not to wait, and presses its start button.
+    void StartLevel7(bool listed = true) {
         const auto listings = [this] { return Logged("Done!!") + Logged("Error: "); };
         const int before = listings();
         Open("LevelSelect1");
-        EXPECT_TRUE(Until([&] { return listings() > before; }));
+        if (listed) {
+            EXPECT_TRUE(Until([&] { return listings() > before; }));
+        }
         Tap("Marker 1");
         Seconds(0.5f);
         Tap("Start");
-        EXPECT_TRUE(Until([] { return !UIManager::Instance()->loader->object().Active(); }));
+    }
+
+    static bool LoadingPopupShown() { return UIManager::Instance()->loader->object().Active(); }
+
+    /// Launches the game and starts level 7 on the second map. Returns whether the level opened.
+    bool PlayLevel7(bool listed = true) {
+        Launch();
+        StartLevel7(listed);
+        EXPECT_TRUE(Until([] { return !LoadingPopupShown(); }));
         return SceneManagement::Name() == "Level7";
     }
 
@@ -201,12 +210,81 @@ TEST_F(ExtraLevelsThreadedTest, ADamagedCacheIsFetchedAgainAndAnUpdateCutShortIs
     Publish("First");
     ASSERT_TRUE(PlayLevel7());
     for (const auto& [path, bytes] : Cache()) ASSERT_TRUE(ReplaceFile(path, SceneWith("Wrong")));
-    const std::string cutShort = options.dataFolder + "/delivered/.staging/frontier-1/files/Level7.yaml";
+    // Left by an earlier run, in a folder that no update of this run uses.
+    const std::string cutShort = options.dataFolder + "/delivered/.staging/badlands-1/files/Level13.yaml";
     ASSERT_TRUE(ReplaceFile(cutShort, SceneWith("Wrong")));
 
     EXPECT_TRUE(PlayLevel7());
     EXPECT_TRUE(FindByName("First"));
     EXPECT_FALSE(std::filesystem::exists(cutShort));
+}
+
+TEST_F(ExtraLevelsThreadedTest, AFileInThePlaceOfTheCacheGivesWayToIt) {
+    Publish("First");
+    ASSERT_TRUE(ReplaceFile(options.dataFolder + "/delivered", "not a folder"));
+    EXPECT_TRUE(PlayLevel7());
+    options.offline = true;
+    EXPECT_TRUE(PlayLevel7());
+    EXPECT_TRUE(FindByName("First"));
+}
+
+TEST_F(ExtraLevelsThreadedTest, BackCallsOffASlowUpdateAndKeepsTheCache) {
+    Publish("First");
+    ASSERT_TRUE(PlayLevel7());
+    const auto cache = Cache();
+
+    Publish("Second");
+    server.Hang("/Level7.yaml");
+    Launch();
+    Open("Menu");
+    LoadAdressables::Instance()->isLoadingDependencies = true;  // the map only lists, and Start fetches
+    for (const Key back : {Key::Back, Key::Escape}) {
+        SCOPED_TRACE(static_cast<int>(back));
+        StartLevel7();
+        ASSERT_TRUE(Until([] { return LoadingPopupShown(); }));
+        Seconds(2);
+        ASSERT_TRUE(LoadingPopupShown());
+        Press(back);
+        EXPECT_TRUE(Until([] { return !LoadingPopupShown(); }, 5));
+        Seconds(1.2f);
+        EXPECT_EQ(SceneManagement::Name(), "LevelSelect1");
+        EXPECT_FALSE(FindByName("Error popup"));
+        EXPECT_FALSE(UIManager::Instance()->m_GamePlayCanvas->Active());
+        EXPECT_EQ(Cache(), cache);
+    }
+}
+
+TEST_F(ExtraLevelsThreadedTest, AnUpdateThatOutlastsItsDeadlineEndsInTheErrorPopup) {
+    Publish("First");
+    ASSERT_TRUE(PlayLevel7());
+    const auto cache = Cache();
+
+    Publish("Second");
+    server.Hang("/Level7.yaml");
+    Launch();
+    Open("Menu");
+    LoadAdressables& loader = *LoadAdressables::Instance();
+    loader.isLoadingDependencies = true;
+    loader.object().Get<ContentDelivery>()->updateSeconds = 3;
+    StartLevel7();
+    ASSERT_TRUE(Until([] { return LoadingPopupShown(); }));
+    EXPECT_TRUE(Until([] { return !LoadingPopupShown(); }, 10));
+    ExpectErrorPopup();
+    EXPECT_EQ(Logged("took longer than 3 s"), 1);
+    EXPECT_EQ(Cache(), cache);
+}
+
+TEST_F(ExtraLevelsThreadedTest, ACachedLevelPlaysWhileTheMapFetchesOthers) {
+    Publish("First");
+    ASSERT_TRUE(PlayLevel7());
+
+    const std::string level8 = SceneWith("Eighth");
+    Publish("First", Entry(8, "Level8.yaml", level8));
+    server.Hang("/Level8.yaml");
+    const int listed = Logged("Done!!");
+    EXPECT_TRUE(PlayLevel7(false));
+    EXPECT_TRUE(FindByName("First"));
+    EXPECT_EQ(Logged("Done!!"), listed) << "the map's update is still under way";
 }
 
 TEST_F(ExtraLevelsThreadedTest, NothingIsFetchedBeforeLevelFourAndEverySetUpThenListsTheLevels) {
@@ -221,11 +299,11 @@ TEST_F(ExtraLevelsThreadedTest, NothingIsFetchedBeforeLevelFourAndEverySetUpThen
     Preferences::SetInt(StoredKey::LevelUnlocked(4), 1);
     LoadAdressables& loader = *LoadAdressables::Instance();
     for (const auto& [bar, preload] : {std::pair{true, false}, {false, false}, {true, true}}) {
-        loader.assetList.reset();
+        const int listed = Logged("List elements");
         loader.isUsingProgressB = bar;
         loader.isPreloadingDependencies = preload;
         Open("LevelSelect");
-        EXPECT_TRUE(Until([&] { return bool(loader.assetList); })) << bar << preload;
+        EXPECT_TRUE(Until([&] { return Logged("List elements") > listed; })) << bar << preload;
     }
 }
 

@@ -3,17 +3,22 @@
 #include <set>
 
 #include "engine/base/RunStatic.h"
+#include "engine/base/Text.h"
 #include "engine/online/Web.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Workers.h"
 #include "engine/storage/DataFiles.h"
 
 namespace quarry {
 namespace {
 
+/// The cache, with a folder for each label.
+constexpr std::string_view kCache = "delivered";
+
 std::string CachedFolder(std::string_view label) {
-    return fmt::format("delivered/{}", label);
+    return fmt::format("{}/{}", kCache, label);
 }
 
 /// Each label keeps the catalogue that its cached files came with.
@@ -47,6 +52,8 @@ RunStatic<bool> stagingCleared;
 RunStatic<int> updatesStaged;
 
 std::string NewStagingFolder(std::string_view label) {
+    // A file in the cache's place would make every update fail, and holds nothing that the game wrote.
+    if (DataFiles::IsFile(kCache)) DataFiles::Remove(kCache);
     // What an update left behind when the game stopped during it.
     if (!std::exchange(*stagingCleared, true)) DataFiles::Remove(kStaging);
     return fmt::format("{}/{}-{}", kStaging, label, ++*updatesStaged);
@@ -75,31 +82,51 @@ std::shared_ptr<const CatalogueReading> ReadInBackground(std::shared_ptr<const s
 }  // namespace
 
 struct ContentDelivery::Job : DeliveryProgress {
-    explicit Job(std::string wanted) : label(std::move(wanted)) {}
+    Job(std::string wanted, float seconds) : label(std::move(wanted)), deadline(Time::Real() + seconds) {}
 
     std::string label;
     /// The text that `result` was read from.
     std::string catalogue;
+    /// In `Time::Real`.
+    float deadline;
+    /// The server's latest answer.
+    WebRequest reply;
+    bool fetching = true;
+    bool callingOff = false;
 };
 
-REFLECT(ContentDelivery, CONFIGURED(server));
+REFLECT(ContentDelivery, CONFIGURED(server, updateSeconds));
 
 Delivery ContentDelivery::List(std::string label, Completion completed) {
-    const auto job = std::make_shared<Job>(std::move(label));
+    const auto job = std::make_shared<Job>(std::move(label), updateSeconds);
     return Begin(job, FetchCatalogue(job), std::move(completed));
 }
 
+Delivery ContentDelivery::ListCached(std::string label, Completion completed) {
+    const auto job = std::make_shared<Job>(std::move(label), updateSeconds);
+    return Begin(job, ReadCachedCatalogue(job), std::move(completed));
+}
+
 Delivery ContentDelivery::Download(std::string label, Completion completed) {
-    const auto job = std::make_shared<Job>(std::move(label));
+    const auto job = std::make_shared<Job>(std::move(label), updateSeconds);
     return Begin(job, FetchBundle(job), std::move(completed));
 }
 
 Delivery ContentDelivery::LoadScene(Location location, Completion completed) {
-    const auto job = std::make_shared<Job>(location.label);
+    const auto job = std::make_shared<Job>(location.label, updateSeconds);
     return Begin(job, OpenScene(job, std::move(location)), std::move(completed));
 }
 
+bool ContentDelivery::Cancel(const Delivery& request) {
+    const auto job = std::ranges::find(running_, request, [](const JobPtr& running) { return Delivery(running); });
+    if (job == running_.end() || (*job)->done || !(*job)->fetching) return false;
+    (*job)->callingOff = true;
+    return true;
+}
+
 Delivery ContentDelivery::Begin(const JobPtr& job, Routine work, Completion completed) {
+    std::erase_if(running_, [](const JobPtr& running) { return running->done; });
+    running_.push_back(job);
     Start(Finish(job, std::move(work), std::move(completed)));
     return job;
 }
@@ -115,21 +142,43 @@ Routine ContentDelivery::Finish(JobPtr job, Routine work, Completion completed) 
     completed(*job);
 }
 
-Routine ContentDelivery::FetchCatalogue(JobPtr job) {
-    const WebRequest request = Web::Get(server + "/catalogue.yaml");
-    co_await WaitForReply(request);
+Routine ContentDelivery::Ask(JobPtr job, std::string file, std::size_t bytes) {
+    job->reply = Web::Get(fmt::format("{}/{}", server, file), {.bytes = bytes});
+    const auto ended = [&job] { return job->reply->done || job->callingOff || Time::Real() >= job->deadline; };
+    co_await WaitUntil(ended);
+    if (job->reply->done) co_return;
 
-    std::string failure = "catalogue.yaml: " + request->error;
-    if (request->Succeeded()) {
+    Web::Cancel(job->reply);
+    if (job->callingOff) {
+        job->cancelled = true;
+        throw std::runtime_error("The update was called off");
+    }
+    const std::string late = fmt::format("the update took longer than {} s", RealText(updateSeconds));
+    job->reply = std::make_shared<const WebReply>(WebReply{.done = true, .error = late});
+}
+
+Routine ContentDelivery::FetchCatalogue(JobPtr job) {
+    co_await Ask(job, "catalogue.yaml", WebLimits{}.bytes);
+
+    std::string failure = "catalogue.yaml: " + job->reply->error;
+    if (job->reply->Succeeded()) {
         try {
-            co_await ReadCatalogueInBackground(job, request->body);
+            co_await ReadCatalogueInBackground(job, job->reply->body);
             co_return;
         } catch (const std::runtime_error& refused) {
             failure = refused.what();
         }
     }
+    try {
+        co_await ReadCachedCatalogue(job);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(failure);
+    }
+}
+
+Routine ContentDelivery::ReadCachedCatalogue(JobPtr job) {
     const std::optional<std::string> cached = DataFiles::Read(CachedCatalogue(job->label));
-    if (!cached) throw std::runtime_error(failure);
+    if (!cached) throw std::runtime_error(fmt::format("{} has not been stored", job->label));
     co_await ReadCatalogueInBackground(job, *cached);
 }
 
@@ -167,9 +216,8 @@ Routine ContentDelivery::StageBundle(JobPtr job, std::string staging) {
         if (first && ReadCached(location)) {
             kept.push_back(&location);
         } else if (first) {
-            const WebRequest request = Web::Get(fmt::format("{}/{}", server, location.file), {.bytes = location.size});
-            co_await WaitForReply(request);
-            Store(CachedFile(staging, location), Checked(*request, location));
+            co_await Ask(job, location.file, location.size);
+            Store(CachedFile(staging, location), Checked(*job->reply, location));
             fetched = true;
         }
         job->percentComplete += 1.f / static_cast<float>(job->result.size() + 1);
@@ -192,6 +240,7 @@ Routine ContentDelivery::OpenScene(JobPtr job, Location location) {
     const std::optional<std::string> yaml = ReadCached(location);
     if (!yaml) throw std::runtime_error(fmt::format("{} is no longer offered", location.file));
 
+    job->fetching = false;
     const float fetchedShare = job->percentComplete;
     const SceneLoad load = Scenes::LoadTextInBackground(location.SceneName(), *yaml);
     while (!load->done) {

@@ -60,6 +60,11 @@ public:
         return transfer.reply;
     }
 
+    void Cancel(const WebRequest& request) {
+        const auto transfer = std::ranges::find(transfers_, request, [](const Transfer& each) { return each.reply; });
+        if (transfer != transfers_.end()) transfer->thread.request_stop();
+    }
+
     void OnStage(Stage stage) override {
         if (stage != Stage::Input || transfers_.empty()) return;
 
@@ -98,6 +103,10 @@ WebRequest Post(std::string_view address, const Form& form, WebLimits limits) {
     std::string body;
     for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
     return Run::Get<Transfers>().Begin({std::string(address), std::move(body), limits});
+}
+
+void Cancel(const WebRequest& request) {
+    Run::Get<Transfers>().Cancel(request);
 }
 
 bool Reachable() {

@@ -41,6 +41,9 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 WebRequest Get(std::string_view address, WebLimits limits = {});
 WebRequest Post(std::string_view address, const Form& form, WebLimits limits = {});
 
+/// Ends the exchange if it is still under way, so that the request soon fails.
+void Cancel(const WebRequest& request);
+
 /// There is a network at all; it says nothing about any one server.
 bool Reachable();
 

@@ -79,6 +79,14 @@ std::optional<std::string> Read(std::string_view name) {
     return file == filesInMemory->end() ? std::nullopt : std::optional(file->second);
 }
 
+bool IsFile(std::string_view name) {
+    if (!StaysInside(name)) return false;
+    if (Folder().empty()) return filesInMemory->contains(name);
+    std::error_code missing;
+    const auto kind = std::filesystem::status(PathOf(name), missing).type();
+    return !missing && kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::directory;
+}
+
 void Load(std::string_view name, FunctionRef<void(const std::string&)> parse) {
     const std::optional<std::string> bytes = Read(name);
     try {

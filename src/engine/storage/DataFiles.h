@@ -15,6 +15,9 @@ const std::string& Folder();
 
 std::optional<std::string> Read(std::string_view name);
 
+/// There is a file of this name, not a folder.
+bool IsFile(std::string_view name);
+
 /// Hands the file, if there is one, to `parse`. When that throws, a copy is kept as "<name>.unreadable".
 void Load(std::string_view name, FunctionRef<void(const std::string&)> parse);
 

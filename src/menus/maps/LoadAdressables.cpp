@@ -85,6 +85,7 @@ void LoadAdressables::InitializeBundle(int bundle) {
     if (bundle == kSecondMapBundle) currentAssetName = assetName;
     if (bundle == kThirdMapBundle) currentAssetName = assetNameA;
     const std::string label = currentAssetName;
+    ListCachedIfUnlisted(isUsingProgressB ? label : assetName);
 
     if (!isUsingProgressB) {
         Fetch(assetNameDependencies, {this, &LoadAdressables::OnDependenciesReady});
@@ -103,6 +104,18 @@ Delivery LoadAdressables::Fetch(const std::string& label, ContentDelivery::Compl
 void LoadAdressables::ListWithProgress(const std::string& label) {
     const auto completed = [this, label](const DeliveryProgress& listing) { OnListComplete(label, listing); };
     Start(ShowProgress(delivery_->List(label, {this, completed}), Phase::Listing));
+}
+
+void LoadAdressables::ListCachedIfUnlisted(const std::string& label) {
+    if (ListOf(label)) return;
+    const auto listed = [this, label](const DeliveryProgress& listing) {
+        if (listing.Succeeded() && !ListOf(label)) ListOf(label) = listing.result;
+    };
+    delivery_->ListCached(label, {this, listed});
+}
+
+LoadAdressables::LocationList& LoadAdressables::ListOf(const std::string& label) {
+    return label == assetName ? assetList : assetListA;
 }
 
 Routine LoadAdressables::ShowProgress(Delivery operation, Phase phase) {
@@ -145,7 +158,7 @@ void LoadAdressables::OnListComplete(const std::string& label, const DeliveryPro
     }
     Log::Info("Done!!");
     bundleLoadingBar->object().SetActive(false);
-    (label == assetName ? assetList : assetListA) = listing.result;
+    ListOf(label) = listing.result;
     ReportLocations();
 }
 
@@ -208,7 +221,10 @@ void LoadAdressables::LoadDLCLevel(int index) {
     }
 
     Log::Info("Start Loading Operation...");
-    Start(ShowSceneProgress(delivery_->LoadScene(*location, {this, &LoadAdressables::OnSceneDone})));
+    const Delivery load = delivery_->LoadScene(*location, {this, &LoadAdressables::OnSceneDone});
+    // A slow server is no dead end: the back key calls the download off.
+    if (UILoaderWindow) UILoaderWindow->OnBack({this, [this, load] { delivery_->Cancel(load); }});
+    Start(ShowSceneProgress(load));
 }
 
 void LoadAdressables::ChooseListOfMap() {
@@ -242,12 +258,20 @@ Routine LoadAdressables::ShowSceneProgress(Delivery operation) {
 }
 
 void LoadAdressables::OnSceneDone(const DeliveryProgress& load) {
+    if (load.cancelled) return ReturnToMap();
     if (!load.Succeeded()) {
         Log::Info("Operation Exception:::: {}", load.error);
         return GiveUp("Can't load scene");
     }
     Log::Info("Scene Loaded");
     if (UILoaderWindow) UILoaderWindow->object().SetActive(false);
+}
+
+void LoadAdressables::ReturnToMap() {
+    Log::Info("Level download called off");
+    if (UILoaderWindow) UILoaderWindow->object().SetActive(false);
+    // Afresh, as the error popup leaves it, since the start has begun to leave the map.
+    SceneManagement::Load(SceneManagement::Name());
 }
 
 void LoadAdressables::GiveUp(std::string_view reason) {

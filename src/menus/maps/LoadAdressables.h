@@ -71,6 +71,9 @@ private:
     /// A request carries its own label, since both maps' may be under way at once.
     Delivery Fetch(const std::string& label, ContentDelivery::Completion completed);
     void ListWithProgress(const std::string& label);
+    /// So that a level that has been stored can be started before the server has answered.
+    void ListCachedIfUnlisted(const std::string& label);
+    LocationList& ListOf(const std::string& label);
     Routine ShowProgress(Delivery operation, Phase phase);
     void OnPreloadComplete(const std::string& label, const DeliveryProgress& download);
     void OnListComplete(const std::string& label, const DeliveryProgress& listing);
@@ -86,6 +89,7 @@ private:
     const Location* FindLevel(int index) const;
     Routine ShowSceneProgress(Delivery operation);
     void OnSceneDone(const DeliveryProgress& load);
+    void ReturnToMap();
     void GiveUp(std::string_view reason);
 
     static inline Handle<LoadAdressables> instance_;
