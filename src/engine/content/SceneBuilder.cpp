@@ -206,18 +206,14 @@ void SceneBuilder::Create(const Blueprint& blueprint, Object* parent) {
 
 void SceneBuilder::ApplySettings(Object& object, const Node& settings) {
     settings.AllowOnly({"tag", "layer", "active", "static", "position", "rotation", "scale"});
-    const auto finite = [](const Node& node) {
-        if (!IsFinite(node.AsVec3())) node.Fail("a pose must be finite");
-        return node.AsVec3();
-    };
     Transform& transform = object.transform();
     if (const Node& tag = settings["tag"]) object.tag_ = tag.Text();
     if (const Node& layer = settings["layer"]) object.layer_ = Content::LayerOf(layer);
     if (const Node& active = settings["active"]) object.activeSelf_ = active.Flag();
     if (const Node& fixed = settings["static"]) object.static_ = fixed.Flag();
-    if (const Node& position = settings["position"]) transform.SetLocalPosition(finite(position));
-    if (const Node& rotation = settings["rotation"]) transform.SetLocalAngles(finite(rotation));
-    if (const Node& scale = settings["scale"]) transform.SetLocalScale(finite(scale));
+    if (const Node& position = settings["position"]) transform.SetLocalPosition(position.AsVec3());
+    if (const Node& rotation = settings["rotation"]) transform.SetLocalAngles(rotation.AsVec3());
+    if (const Node& scale = settings["scale"]) transform.SetLocalScale(scale.AsVec3());
 }
 
 void SceneBuilder::Survey() {
