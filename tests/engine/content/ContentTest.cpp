@@ -50,6 +50,18 @@ public:
 REFLECT(Gadget, CONFIGURED(tuning, mood, color, mask, scores, partner, mount, recipe, onUse), STATE(uses, Doubled),
         OPERATIONS(Use, Place));
 
+/// Tells which of several took a call; a tally is a counter too.
+class Counter : public Behaviour {
+public:
+    int calls = 0;
+
+    void Count() { ++calls; }
+};
+REFLECT(Counter, STATE(calls), OPERATIONS(Count));
+
+class Tally : public Counter {};
+REFLECT(Tally, BASE(Counter));
+
 using ContentFiles = SceneTest;
 
 TEST_F(ContentFiles, AnObjectOverridesOnlyWhatDiffersFromItsBase) {
@@ -258,6 +270,30 @@ F:
     for (const auto& [probe, tag] : meetings) EXPECT_EQ(Named<Gadget>(probe).mount->object().Tag(), tag) << probe;
 }
 
+TEST_F(ContentFiles, ACallMeetsTheNearestOfItsClass) {
+    OpenObjects(R"(
+A:
+  children:
+    Deep: {children: {Far: {Counter: {}}}}
+    Near: {Tally: {}}
+    Caller: {Gadget: {onUse: Counter.Count}}
+B:
+  children:
+    Caller: {Gadget: {onUse: Counter.Count}}
+    Box: {children: {Inner: {Counter: {}}}}
+C: {children: {Caller: {Gadget: {onUse: Counter.Count}}}}
+Top: {Counter: {}}
+D: {Counter: {}, children: {Caller: {Gadget: {onUse: Counter.Count}}, Sub: {Counter: {}}}}
+)");
+    const std::pair<std::string_view, std::string_view> meetings[] = {
+        {"A/Caller", "A/Near"}, {"B/Caller", "B/Box/Inner"}, {"C/Caller", "Top"}, {"D/Caller", "D"}};
+    for (const auto& [caller, callee] : meetings) {
+        const int before = Named<Counter>(callee).calls;
+        Named<Gadget>(caller).onUse.Raise(1);
+        EXPECT_EQ(Named<Counter>(callee).calls, before + 1) << caller;
+    }
+}
+
 TEST_F(ContentFiles, ACopyPointsAtItsOwnPartsAndSharesItsAssets) {
     WriteContent("recipes/base.yaml", "tuning: {damage: 4}");
     WriteContent("recipes/gun.yaml", "{base: base, tuning: {rate: 3}, product: template:gun}");
@@ -328,6 +364,7 @@ TEST_F(ContentFiles, AMistakeIsOneErrorWithFileAndLine) {
         {"{Gadget: {recipe: none}}", "no \"none\" in recipes/"},
         {"{Gadget: {onUse: Gadget.Explode}}", "no operation \"Explode\""},
         {"{Gadget: {onUse: Gadget.Use twice}}", "other arguments"},
+        {"{Gadget: {onUse: Counter.Count}}", "there is no Counter to call"},
         {"{Gadget: {recipe: ../project}}", "leaves the content folder"},
         {"{base: /etc/passwd}", "leaves the content folder"},
         {"{tag: A, tag: B}", "given twice"},
