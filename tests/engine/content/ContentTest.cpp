@@ -1,4 +1,8 @@
 #include <fmt/ranges.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/reflect/ByName.h"
 #include "engine/reflect/Reflect.h"
@@ -155,6 +159,62 @@ TEST(Mappings, ManyKeysAreFoundAndMergedInTheirOrder) {
     EXPECT_EQ(merged["k39"]["deep"].Int(), 1);
     EXPECT_EQ(merged["k39"]["kept"].Int(), 2);
     EXPECT_EQ(merged.Entries().back().key.Text(), "new");
+}
+
+/// Lets this process take only `bytes` more address space than it holds now.
+void LimitMemory(std::size_t bytes) {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + bytes;
+    const rlimit bound{limit, limit};
+    setrlimit(RLIMIT_AS, &bound);
+}
+
+TEST(Mappings, DeepBracketsAreRefusedBeforeTheyTakeMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer holds more address space than the bound";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Each hides its brackets from a reading that does not follow quotes, comments or text over lines as YAML does.
+    const std::string deep(8'000'000, '[');
+    const std::pair<std::string, int> cases[] = {
+        {deep, 1},
+        {std::string(4'000'000, '{') + "a: 1", 1},
+        {"a: b \"c\nd: " + deep, 2},
+        {"a: \"x\n\" " + deep, 2},
+        {"- 'x\n  ' " + deep, 2},
+        {"[b\n \"c " + deep, 2},
+        {"a: |\n  \"\nb: " + deep, 3},
+        {"a: |\n  \"\\\nb: " + deep, 3},
+        {"a: 'it''s', b: \"\\\"[\" # \"\n" + deep, 2},
+    };
+    for (const auto& [yaml, line] : cases) {
+        EXPECT_EXIT(
+            {
+                LimitMemory(std::size_t{256} << 20);
+                try {
+                    Node::Parse(yaml, "map.yaml");
+                } catch (const ContentError& error) {
+                    std::fputs(error.what(), stderr);
+                    std::exit(0);
+                }
+                std::exit(1);
+            },
+            testing::ExitedWithCode(0), fmt::format("map.yaml:{}: nested too deeply", line))
+            << yaml.substr(0, 16);
+    }
+}
+
+TEST(Mappings, BracketsInTextAndCommentsAreNotNesting) {
+    const std::string many(100, '[');
+    const std::string texts[] = {
+        fmt::format("a: \"{0}\"\nb: '{0}'\nc: ['it''s {0}', \"\\\"{0}\"]\n", many),
+        fmt::format("a: 1 # {0}\n# {0}\nb: {{c: 2}}  # {0}\n", many),
+        fmt::format("a: the {0} end\nb: it's {0}\nc: |\n  x {0}\n  \"{0}\nd: >\n  y{0}\n", many),
+        std::string(64, '[') + std::string(64, ']'),
+    };
+    for (const std::string& text : texts) EXPECT_NO_THROW(Node::Parse(text, "map.yaml")) << text;
+    EXPECT_THROW(Node::Parse(std::string(65, '[') + std::string(65, ']'), "map.yaml"), ContentError);
 }
 
 TEST_F(ContentFiles, ChildrenAreOverriddenInTurn) {
