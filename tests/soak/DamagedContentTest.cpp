@@ -149,7 +149,7 @@ TEST_F(DamagedContent, ExtremeValuesAreErrors) {
         EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(error))) << objects;
     }
 
-    OpenObjects("Glow: {ParticleSystem: {loop: true, prewarm: true, rate: 1, lifetime: .inf}}");
+    OpenObjects("Glow: {ParticleSystem: {loop: true, prewarm: true, rate: 1, lifetime: 3e38}}");
     Frames(1);
 }
 

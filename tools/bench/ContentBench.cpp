@@ -8,7 +8,7 @@ namespace quarry {
 namespace {
 
 // Reading content should cost the same for each entry, however many there are: the counters are per entry, so
-// the figures at 10,000 and 100,000 should match.
+// the figures at either size should match.
 
 void CountPerEntry(benchmark::State& state) {
     const double entries = static_cast<double>(state.iterations() * state.range());
@@ -42,6 +42,35 @@ void OpenEmptyObjects(benchmark::State& state) {
     CountPerEntry(state);
 }
 BENCHMARK(OpenEmptyObjects)->Arg(10'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// So many pins aimed at "Stop/Sign", past as many objects named Stop of which only the last holds a sign.
+void FollowPathReferences(benchmark::State& state) {
+    std::string objects;
+    for (std::int64_t index = 0; index < state.range(); ++index) {
+        objects += fmt::format("Stop#{}: {{name: Stop}}\n  ", index);
+        objects += fmt::format("Pin {}: {{MapPin: {{target: Stop/Sign}}}}\n  ", index);
+    }
+    objects += "Stop#last: {name: Stop, children: {Sign: {}}}\n  Eye: {Camera: {}}\n";
+
+    Run run{BenchOptions()};
+    for (auto _ : state) OpenObjects(run, objects);
+    CountPerEntry(state);
+}
+BENCHMARK(FollowPathReferences)->Arg(1'000)->Arg(10'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// So many buttons, each of its own, that call the one sound source at the end of the scene by its class alone.
+void FindCalledClasses(benchmark::State& state) {
+    std::string objects;
+    for (std::int64_t index = 0; index < state.range(); ++index) {
+        objects += fmt::format("Button {}: {{Button: {{onClick: AudioSource.Play}}}}\n  ", index);
+    }
+    objects += "Speaker: {AudioSource: {}}\n";
+
+    Run run{BenchOptions()};
+    for (auto _ : state) OpenObjects(run, objects);
+    CountPerEntry(state);
+}
+BENCHMARK(FindCalledClasses)->Arg(1'000)->Arg(10'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quarry

@@ -147,7 +147,6 @@ int Node::Int() const {
 }
 
 float Node::Real() const {
-    if (Text() == ".inf") return kInfinity;
     const std::optional<double> number = ParseReal(Text());
     if (!number || std::abs(*number) > std::numeric_limits<float>::max()) {
         Fail(fmt::format("expected a number, not \"{}\"", Text()));

@@ -42,7 +42,7 @@ public:
     const std::string& Text() const;
     bool Flag() const;
     int Int() const;
-    /// Finite, or `.inf`.
+    /// Finite and within the range of a float: an endless health or time from a file would never run out.
     float Real() const;
     /// A list of numbers, or one number for all.
     Vec2 AsVec2() const;

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
 #include "engine/base/RunStatic.h"
 #include "engine/base/Text.h"
 #include "engine/content/Content.h"
@@ -41,7 +45,7 @@ public:
         const auto [path, label] = SplitLabel(reference.Text());
         Object* object = path.starts_with(kTemplatePrefix)
                              ? &Template(Node::Scalar(std::string(path.substr(kTemplatePrefix.size())), reference))
-                             : Locate(Split(path, '/'));
+                             : Locate(path, Split(path, '/'));
         if (!object) reference.Fail(fmt::format("there is no object \"{}\"", path));
 
         Entity* found = FirstFitting(*object, [&, label = label](Entity& e) { return fits(e) && HasLabel(e, label); });
@@ -49,9 +53,10 @@ public:
         return *found;
     }
 
-    Entity* Nearest(FunctionRef<bool(Entity&)> fits) const override {
-        Object* holder = SearchOutwards([&](Object& object) { return FirstFitting(object, fits) != nullptr; });
-        return holder ? FirstFitting(*holder, fits) : nullptr;
+    Entity* Nearest(const ClassInfo& type) const override {
+        if (!origin_) return nullptr;
+        Object* holder = builder_->NearestOf(builder_->HoldersOf(type), *origin_);
+        return holder ? FirstFitting(*holder, [&](Entity& entity) { return entity.Class().IsA(type); }) : nullptr;
     }
 
 private:
@@ -61,38 +66,40 @@ private:
     }
 
     /// What a search outwards would meet first: the nearest of the objects with the name that the path leads on
-    /// from, found among them in the order in which they stand rather than by walking the tree.
-    Object* Locate(std::span<const std::string> steps) const {
+    /// from.
+    Object* Locate(std::string_view path, std::span<const std::string> steps) const {
         if (steps[0] == "." || steps[0] == "..") return Follow(origin_, steps);
         if (!origin_) return nullptr;
-        const auto named = builder_->named_.find(steps[0]);
-        if (named == builder_->named_.end()) return nullptr;
-
-        const std::vector<Object*>& candidates = named->second;
-        const auto standing = [&](const Object* object) -> const Standing& { return builder_->standings_.at(object); };
-        const Standing* searched = nullptr;
-        const auto nearest = [&](std::span<Object* const> among) {
-            Object* best = nullptr;
-            for (Object* candidate : among) {
-                const Standing& at = standing(candidate);
-                if (searched && at.order >= searched->order && at.order < searched->end) continue;
-                if (best && standing(best).rank < at.rank) continue;
-                if (Follow(candidate, steps.subspan(1))) best = candidate;
-            }
-            return best;
-        };
-
-        for (Handle<Transform> top = origin_->transform(); top; top = top->Parent()) {
-            const Standing& below = standing(&top->object());
-            const auto first = std::ranges::lower_bound(candidates, below.order, {},
-                                                        [&](const Object* o) { return standing(o).order; });
-            const auto end = std::ranges::lower_bound(first, candidates.end(), below.end, {},
-                                                      [&](const Object* o) { return standing(o).order; });
-            if (Object* found = nearest({first, end})) return Follow(found, steps.subspan(1));
-            searched = &below;
-        }
-        Object* found = nearest(candidates);
+        Object* found = builder_->NearestOf(Starts(path, steps), *origin_);
         return found ? Follow(found, steps.subspan(1)) : nullptr;
+    }
+
+    /// The objects from which the whole path can be followed, found once for each path. They are sought from the
+    /// step whose name fewest objects bear, so that many paths through one crowded name cost no more than the
+    /// objects that they can reach.
+    const Candidates& Starts(std::string_view path, std::span<const std::string> steps) const {
+        const auto [known, fresh] = builder_->pathStarts_.try_emplace(std::string(path));
+        if (!fresh) return known->second;
+
+        const auto named = [&](const std::string& name) -> std::span<Object* const> {
+            const auto found = builder_->named_.find(name);
+            return found == builder_->named_.end() ? std::span<Object* const>{} : found->second;
+        };
+        std::size_t pivot = 0;
+        for (std::size_t step = 1; step < steps.size() && steps[step] != "." && steps[step] != ".."; ++step) {
+            if (named(steps[step]).size() < named(steps[pivot]).size()) pivot = step;
+        }
+        std::vector<Object*> starts;
+        for (Object* object : named(steps[pivot])) {
+            Transform* start = &object->transform();
+            for (std::size_t step = pivot; step > 0 && start; --step) start = start->Parent().Find();
+            if (start && start->object().Name() == steps[0]) starts.push_back(&start->object());
+        }
+        const auto order = [&](const Object* o) { return builder_->standings_.at(o).order; };
+        std::ranges::sort(starts, {}, order);
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        std::erase_if(starts, [&](Object* start) { return !Follow(start, steps.subspan(1)); });
+        return known->second = builder_->Gather(starts);
     }
 
     Object* Follow(Object* from, std::span<const std::string> steps) const {
@@ -119,28 +126,6 @@ private:
         const auto first = std::ranges::upper_bound(named->second, below.order, {}, order);
         for (auto candidate = first; candidate != named->second.end() && order(*candidate) < below.end; ++candidate) {
             if ((*candidate)->transform().Parent().Find() == &parent.transform()) return *candidate;
-        }
-        return nullptr;
-    }
-
-    /// Breadth first below the origin, then below each of its parents in turn, then in the rest of the scene.
-    Object* SearchOutwards(FunctionRef<bool(Object&)> wanted) const {
-        if (!origin_) return nullptr;
-
-        const Object* searched = nullptr;
-        for (Handle<Transform> top = origin_->transform(); top; top = top->Parent()) {
-            if (Object* found = SearchBelow({&top->object()}, searched, wanted)) return found;
-            searched = &top->object();
-        }
-        return SearchBelow(builder_->roots_, searched, wanted);
-    }
-
-    static Object* SearchBelow(std::vector<Object*> queue, const Object* except, FunctionRef<bool(Object&)> wanted) {
-        for (std::size_t i = 0; i < queue.size(); ++i) {
-            Object* object = queue[i];
-            if (object == except) continue;
-            if (wanted(*object)) return object;
-            for (Transform* child : object->transform().ChildrenInPlace()) queue.push_back(&child->object());
         }
         return nullptr;
     }
@@ -206,18 +191,14 @@ void SceneBuilder::Create(const Blueprint& blueprint, Object* parent) {
 
 void SceneBuilder::ApplySettings(Object& object, const Node& settings) {
     settings.AllowOnly({"tag", "layer", "active", "static", "position", "rotation", "scale"});
-    const auto finite = [](const Node& node) {
-        if (!IsFinite(node.AsVec3())) node.Fail("a pose must be finite");
-        return node.AsVec3();
-    };
     Transform& transform = object.transform();
     if (const Node& tag = settings["tag"]) object.tag_ = tag.Text();
     if (const Node& layer = settings["layer"]) object.layer_ = Content::LayerOf(layer);
     if (const Node& active = settings["active"]) object.activeSelf_ = active.Flag();
     if (const Node& fixed = settings["static"]) object.static_ = fixed.Flag();
-    if (const Node& position = settings["position"]) transform.SetLocalPosition(finite(position));
-    if (const Node& rotation = settings["rotation"]) transform.SetLocalAngles(finite(rotation));
-    if (const Node& scale = settings["scale"]) transform.SetLocalScale(finite(scale));
+    if (const Node& position = settings["position"]) transform.SetLocalPosition(position.AsVec3());
+    if (const Node& rotation = settings["rotation"]) transform.SetLocalAngles(rotation.AsVec3());
+    if (const Node& scale = settings["scale"]) transform.SetLocalScale(scale.AsVec3());
 }
 
 void SceneBuilder::Survey() {
@@ -245,6 +226,85 @@ void SceneBuilder::Fill() {
     for (const auto& [component, part] : unfilled_) {
         component->Class().Load(dynamic_cast<void*>(component), part->fields, ObjectLinker(*this, component->object()));
     }
+}
+
+SceneBuilder::Candidates SceneBuilder::Gather(std::vector<Object*> objects) const {
+    Candidates gathered{std::move(objects)};
+    const std::vector<std::size_t>& ranks = gathered.ranks;
+    for (const Object* object : gathered.objects) {
+        gathered.orders.push_back(standings_.at(object).order);
+        gathered.ranks.push_back(standings_.at(object).rank);
+    }
+    const std::size_t count = gathered.objects.size();
+    if (count == 0) return gathered;
+
+    auto& lowest = gathered.lowest;
+    lowest.emplace_back(count);
+    std::iota(lowest[0].begin(), lowest[0].end(), 0);
+    for (std::size_t span = 2; span <= count; span *= 2) {
+        const std::vector<std::size_t>& halves = lowest.back();
+        std::vector<std::size_t> next(count - span + 1);
+        for (std::size_t i = 0; i < next.size(); ++i) {
+            const std::size_t left = halves[i], right = halves[i + span / 2];
+            next[i] = ranks[left] < ranks[right] ? left : right;
+        }
+        lowest.push_back(std::move(next));
+    }
+    return gathered;
+}
+
+Object* SceneBuilder::NearestOf(const Candidates& among, const Object& origin) const {
+    const auto& orders = among.orders;
+    const auto lowest = [&](std::size_t fromOrder, std::size_t toOrder) -> std::optional<std::size_t> {
+        const std::size_t from = std::ranges::lower_bound(orders, fromOrder) - orders.begin();
+        const std::size_t to = std::ranges::lower_bound(orders, toOrder) - orders.begin();
+        if (from >= to) return std::nullopt;
+        const int level = std::bit_width(to - from) - 1;
+        const std::size_t left = among.lowest[level][from], right = among.lowest[level][to - (std::size_t{1} << level)];
+        return among.ranks[left] < among.ranks[right] ? left : right;
+    };
+    const auto better = [&](std::optional<std::size_t> a, std::optional<std::size_t> b) {
+        if (!a || !b) return a ? a : b;
+        return among.ranks[*a] < among.ranks[*b] ? a : b;
+    };
+    // Below `top` but not below what was searched before, which stands within it.
+    const auto search = [&](const Standing& top, const Standing* searched) {
+        if (!searched) return lowest(top.order, top.end);
+        return better(lowest(top.order, searched->order), lowest(searched->end, top.end));
+    };
+
+    const Standing* searched = nullptr;
+    for (Handle<Transform> top = origin.transform(); top; top = top->Parent()) {
+        const Standing& below = standings_.at(&top->object());
+        if (const auto found = search(below, searched)) return among.objects[*found];
+        searched = &below;
+    }
+    const Standing whole{0, standings_.size(), 0};
+    const auto found = search(whole, searched);
+    return found ? among.objects[*found] : nullptr;
+}
+
+const SceneBuilder::Candidates& SceneBuilder::HoldersOf(const ClassInfo& type) const {
+    if (holders_.empty()) {
+        std::vector<Object*> byOrder(standings_.size());
+        for (const auto& [object, standing] : standings_) byOrder[standing.order] = const_cast<Object*>(object);
+        const auto hold = [&](Object* object, const Entity& entity) {
+            for (const ClassInfo* kind = &entity.Class(); kind; kind = kind->Base()) {
+                std::vector<Object*>& holders = holders_[kind];
+                if (holders.empty() || holders.back() != object) holders.push_back(object);
+            }
+        };
+        for (Object* object : byOrder) {
+            hold(object, *object);
+            for (const Component* component : object->Components()) hold(object, *component);
+        }
+    }
+    const auto [known, fresh] = gatheredHolders_.try_emplace(&type);
+    if (fresh) {
+        const auto holders = holders_.find(&type);
+        if (holders != holders_.end()) known->second = Gather(holders->second);
+    }
+    return known->second;
 }
 
 Handle<Object> LoadTemplate(std::string_view name) {

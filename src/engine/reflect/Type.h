@@ -33,8 +33,8 @@ public:
 
     /// The object that `reference` names, or the first component on it, for which `fits` holds.
     virtual Entity& Resolve(const Node& reference, FunctionRef<bool(Entity&)> fits, std::string_view wanted) const = 0;
-    /// The nearest object or component for which `fits` holds, or null.
-    virtual Entity* Nearest(FunctionRef<bool(Entity&)> fits) const = 0;
+    /// The nearest object or component of the class or of one derived from it, or null.
+    virtual Entity* Nearest(const ClassInfo& type) const = 0;
 };
 
 /// Gives the copy of something inside a copied tree; anything else is its own copy.

@@ -211,7 +211,7 @@ BoundCall LoadCall(const Node& node, const Linker& linker) {
 
     const auto fits = [type = type](Entity& entity) { return entity.Class().IsA(*type); };
     Entity* target =
-        objectName.empty() ? linker.Nearest(fits) : &linker.Resolve(Node::Scalar(objectName, node), fits, type->name);
+        objectName.empty() ? linker.Nearest(*type) : &linker.Resolve(Node::Scalar(objectName, node), fits, type->name);
     if (!target) node.Fail(fmt::format("there is no {} to call", type->name));
 
     // Without arguments of its own it may yet suit those of the event.

@@ -1,4 +1,8 @@
 #include <fmt/ranges.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/reflect/ByName.h"
 #include "engine/reflect/Reflect.h"
@@ -49,6 +53,18 @@ public:
 };
 REFLECT(Gadget, CONFIGURED(tuning, mood, color, mask, scores, partner, mount, recipe, onUse), STATE(uses, Doubled),
         OPERATIONS(Use, Place));
+
+/// Tells which of several took a call; a tally is a counter too.
+class Counter : public Behaviour {
+public:
+    int calls = 0;
+
+    void Count() { ++calls; }
+};
+REFLECT(Counter, STATE(calls), OPERATIONS(Count));
+
+class Tally : public Counter {};
+REFLECT(Tally, BASE(Counter));
 
 using ContentFiles = SceneTest;
 
@@ -143,6 +159,62 @@ TEST(Mappings, ManyKeysAreFoundAndMergedInTheirOrder) {
     EXPECT_EQ(merged["k39"]["deep"].Int(), 1);
     EXPECT_EQ(merged["k39"]["kept"].Int(), 2);
     EXPECT_EQ(merged.Entries().back().key.Text(), "new");
+}
+
+/// Lets this process take only `bytes` more address space than it holds now.
+void LimitMemory(std::size_t bytes) {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + bytes;
+    const rlimit bound{limit, limit};
+    setrlimit(RLIMIT_AS, &bound);
+}
+
+TEST(Mappings, DeepBracketsAreRefusedBeforeTheyTakeMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer holds more address space than the bound";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Each hides its brackets from a reading that does not follow quotes, comments or text over lines as YAML does.
+    const std::string deep(8'000'000, '[');
+    const std::pair<std::string, int> cases[] = {
+        {deep, 1},
+        {std::string(4'000'000, '{') + "a: 1", 1},
+        {"a: b \"c\nd: " + deep, 2},
+        {"a: \"x\n\" " + deep, 2},
+        {"- 'x\n  ' " + deep, 2},
+        {"[b\n \"c " + deep, 2},
+        {"a: |\n  \"\nb: " + deep, 3},
+        {"a: |\n  \"\\\nb: " + deep, 3},
+        {"a: 'it''s', b: \"\\\"[\" # \"\n" + deep, 2},
+    };
+    for (const auto& [yaml, line] : cases) {
+        EXPECT_EXIT(
+            {
+                LimitMemory(std::size_t{256} << 20);
+                try {
+                    Node::Parse(yaml, "map.yaml");
+                } catch (const ContentError& error) {
+                    std::fputs(error.what(), stderr);
+                    std::exit(0);
+                }
+                std::exit(1);
+            },
+            testing::ExitedWithCode(0), fmt::format("map.yaml:{}: nested too deeply", line))
+            << yaml.substr(0, 16);
+    }
+}
+
+TEST(Mappings, BracketsInTextAndCommentsAreNotNesting) {
+    const std::string many(100, '[');
+    const std::string texts[] = {
+        fmt::format("a: \"{0}\"\nb: '{0}'\nc: ['it''s {0}', \"\\\"{0}\"]\n", many),
+        fmt::format("a: 1 # {0}\n# {0}\nb: {{c: 2}}  # {0}\n", many),
+        fmt::format("a: the {0} end\nb: it's {0}\nc: |\n  x {0}\n  \"{0}\nd: >\n  y{0}\n", many),
+        std::string(64, '[') + std::string(64, ']'),
+    };
+    for (const std::string& text : texts) EXPECT_NO_THROW(Node::Parse(text, "map.yaml")) << text;
+    EXPECT_THROW(Node::Parse(std::string(65, '[') + std::string(65, ']'), "map.yaml"), ContentError);
 }
 
 TEST_F(ContentFiles, ChildrenAreOverriddenInTurn) {
@@ -258,6 +330,30 @@ F:
     for (const auto& [probe, tag] : meetings) EXPECT_EQ(Named<Gadget>(probe).mount->object().Tag(), tag) << probe;
 }
 
+TEST_F(ContentFiles, ACallMeetsTheNearestOfItsClass) {
+    OpenObjects(R"(
+A:
+  children:
+    Deep: {children: {Far: {Counter: {}}}}
+    Near: {Tally: {}}
+    Caller: {Gadget: {onUse: Counter.Count}}
+B:
+  children:
+    Caller: {Gadget: {onUse: Counter.Count}}
+    Box: {children: {Inner: {Counter: {}}}}
+C: {children: {Caller: {Gadget: {onUse: Counter.Count}}}}
+Top: {Counter: {}}
+D: {Counter: {}, children: {Caller: {Gadget: {onUse: Counter.Count}}, Sub: {Counter: {}}}}
+)");
+    const std::pair<std::string_view, std::string_view> meetings[] = {
+        {"A/Caller", "A/Near"}, {"B/Caller", "B/Box/Inner"}, {"C/Caller", "Top"}, {"D/Caller", "D"}};
+    for (const auto& [caller, callee] : meetings) {
+        const int before = Named<Counter>(callee).calls;
+        Named<Gadget>(caller).onUse.Raise(1);
+        EXPECT_EQ(Named<Counter>(callee).calls, before + 1) << caller;
+    }
+}
+
 TEST_F(ContentFiles, ACopyPointsAtItsOwnPartsAndSharesItsAssets) {
     WriteContent("recipes/base.yaml", "tuning: {damage: 4}");
     WriteContent("recipes/gun.yaml", "{base: base, tuning: {rate: 3}, product: template:gun}");
@@ -328,12 +424,14 @@ TEST_F(ContentFiles, AMistakeIsOneErrorWithFileAndLine) {
         {"{Gadget: {recipe: none}}", "no \"none\" in recipes/"},
         {"{Gadget: {onUse: Gadget.Explode}}", "no operation \"Explode\""},
         {"{Gadget: {onUse: Gadget.Use twice}}", "other arguments"},
+        {"{Gadget: {onUse: Counter.Count}}", "there is no Counter to call"},
         {"{Gadget: {recipe: ../project}}", "leaves the content folder"},
         {"{base: /etc/passwd}", "leaves the content folder"},
         {"{tag: A, tag: B}", "given twice"},
         {"{base: pair, children: {Left: remove, Left/Hand: {}}}", "no child \"Left\""},
         {"{base: board, Gadget#3: remove, Gadget#20: remove}", "no Gadget#20 to remove"},
-        {"{position: [1, .inf, 2]}", "finite"},
+        {"{position: [1, .inf, 2]}", "expected a number, not \".inf\""},
+        {"{Gadget: {tuning: {rate: .inf}}}", "expected a number, not \".inf\""},
         {"{Gadget: {scores: [1, 2", "end of sequence"},
         {std::string(100'000, '['), "nested too deeply"},
         {"{base: loop/a}", "based on itself", "templates/loop.yaml:2"},
