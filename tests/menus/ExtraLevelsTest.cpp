@@ -83,6 +83,20 @@ protected:
         return files;
     }
 
+    /// Stores Level7, then has the server offer a new one whose file never comes, and opens the menu on a game whose
+    /// maps only list, so that Start fetches. Returns the cache as it was.
+    std::map<std::string, std::string> HangAnUpdate() {
+        Publish("First");
+        EXPECT_TRUE(PlayLevel7());
+        auto cache = Cache();
+        Publish("Second");
+        server.Hang("/Level7.yaml");
+        Launch();
+        Open("Menu");
+        LoadAdressables::Instance()->isLoadingDependencies = true;
+        return cache;
+    }
+
     int TimesAsked(std::string_view target) const {
         return std::ranges::count(server.Requests(), target, &LoopbackServer::Request::target);
     }
@@ -229,15 +243,7 @@ TEST_F(ExtraLevelsThreadedTest, AFileInThePlaceOfTheCacheGivesWayToIt) {
 }
 
 TEST_F(ExtraLevelsThreadedTest, BackCallsOffASlowUpdateAndKeepsTheCache) {
-    Publish("First");
-    ASSERT_TRUE(PlayLevel7());
-    const auto cache = Cache();
-
-    Publish("Second");
-    server.Hang("/Level7.yaml");
-    Launch();
-    Open("Menu");
-    LoadAdressables::Instance()->isLoadingDependencies = true;  // the map only lists, and Start fetches
+    const auto cache = HangAnUpdate();
     for (const Key back : {Key::Back, Key::Escape}) {
         SCOPED_TRACE(static_cast<int>(back));
         StartLevel7();
@@ -255,17 +261,8 @@ TEST_F(ExtraLevelsThreadedTest, BackCallsOffASlowUpdateAndKeepsTheCache) {
 }
 
 TEST_F(ExtraLevelsThreadedTest, AnUpdateThatOutlastsItsDeadlineEndsInTheErrorPopup) {
-    Publish("First");
-    ASSERT_TRUE(PlayLevel7());
-    const auto cache = Cache();
-
-    Publish("Second");
-    server.Hang("/Level7.yaml");
-    Launch();
-    Open("Menu");
-    LoadAdressables& loader = *LoadAdressables::Instance();
-    loader.isLoadingDependencies = true;
-    loader.object().Get<ContentDelivery>()->updateSeconds = 3;
+    const auto cache = HangAnUpdate();
+    LoadAdressables::Instance()->object().Get<ContentDelivery>()->updateSeconds = 3;
     StartLevel7();
     ASSERT_TRUE(Until([] { return LoadingPopupShown(); }));
     EXPECT_TRUE(Until([] { return !LoadingPopupShown(); }, 10));
