@@ -1,9 +1,11 @@
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "engine/storage/Base64.h"
@@ -27,6 +29,41 @@ protected:
     void Restart() {
         Quit();
         Game();
+    }
+
+    /// What `play` returns, run in a child process in which no file may grow, as on a full disk, until it calls
+    /// `RoomAgain`.
+    static std::string OnAFullDisk(const std::function<std::string()>& play) {
+        int report[2];
+        if (pipe(report) != 0) return "no pipe";
+        const pid_t child = fork();
+        if (child == 0) {
+            close(report[0]);
+            signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails as it would on a full disk
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            alarm(60);
+            const std::string said = play();
+            const ssize_t written = write(report[1], said.data(), said.size());
+            _exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
+        }
+        close(report[1]);
+        std::string said;
+        char buffer[256];
+        for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+        close(report[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "the child failed: " + said;
+    }
+
+    static void RoomAgain() {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
 
     /// Never returns: it is meant to be killed.
@@ -273,6 +310,44 @@ TEST_F(StorageTest, AnUnwritableFolderIsReportedOnceAndRetried) {
     fs::remove(options.dataFolder);
     Seconds(6);
     EXPECT_EQ(OnDisk(), (SavedValues{{"first", 1}, {"second", 11}}));
+}
+
+TEST_F(StorageTest, AFullDiskNeverSetsASaveAsideAndTheNewSaveIsWholeBeforeTheOldGoes) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a damaged save" : "a sound save");
+        fs::remove_all(options.dataFolder);
+        Game();
+        for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+        Preferences::SetInt("cubes", 777);
+        Quit();
+        std::string before = *ReadWholeFile(SavePath());
+        if (damaged) before.replace(before.find("key 150"), 3, "XYZ");
+        ASSERT_TRUE(ReplaceFile(SavePath(), before));
+
+        const std::string said = OnAFullDisk([&] {
+            Game();
+            const int cubes = Preferences::GetInt("cubes");
+            Preferences::SetInt("cubes", 778);
+            Seconds(12);  // two more tries
+            const std::string whileFull =
+                fmt::format("read {}, damaged {}, cannot save {}, in place {}, aside {}", cubes, Logged("is damaged"),
+                            Logged("Cannot write the save"), ReadWholeFile(SavePath()) == before,
+                            fs::exists(SavePath() + ".unreadable"));
+            RoomAgain();
+            Seconds(6);
+            Quit();
+            return whileFull;
+        });
+        EXPECT_EQ(said, fmt::format("read 777, damaged {:d}, cannot save 1, in place true, aside false", damaged));
+
+        Game();
+        EXPECT_EQ(Preferences::GetInt("cubes"), 778) << "the next try after the disk has room saves";
+        EXPECT_EQ(Preferences::GetInt("key 299"), 299);
+        Quit();
+        EXPECT_EQ(ReadWholeFile(SavePath() + ".unreadable") == before, damaged);
+        EXPECT_FALSE(fs::exists(SavePath() + ".new"));
+    }
+    EXPECT_EQ(Logged("is damaged"), 0);
 }
 
 TEST_F(StorageTest, DataFilesBehaveAlikeOnDiskAndInMemory) {
