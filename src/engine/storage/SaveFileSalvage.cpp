@@ -20,6 +20,9 @@ namespace {
 /// Far more than a save of this game holds, which is a few pages, and little enough to read in a blink however it
 /// is damaged.
 constexpr std::uintmax_t kMaxFileBytes = 8 << 20;
+/// A save of this game holds some hundreds of keys. Every row kept costs a hundred bytes or so in memory and takes
+/// time to write into the new save, and a crafted file of the largest size packs in nearly a million.
+constexpr std::size_t kMaxRows = 65536;
 constexpr std::size_t kDatabaseHeader = 100;
 constexpr std::size_t kLogHeader = 32, kFrameHeader = 24;
 constexpr std::uint32_t kLogLittleEndian = 0x377f0682, kLogBigEndian = 0x377f0683;
@@ -320,6 +323,8 @@ private:
         for (std::size_t i = 0; i < rows.size(); ++i) {
             Row& row = rows[i];
             if (!inOrder[i]) {
+                ++result_.lostRows;
+            } else if (result_.values.size() + result_.lostKeys.size() >= kMaxRows) {
                 ++result_.lostRows;
             } else if (!row.value) {
                 result_.lostKeys.push_back(std::move(row.key));
