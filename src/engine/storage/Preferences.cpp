@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -88,26 +89,64 @@ private:
             LoadWithoutWriting();
             if (!unreadable_) Log::Warning("Cannot write to the save {}. A new one takes its place.", path_);
             unreadable_ = true;
-        } catch (const SaveError&) {
+        } catch (const DamagedSave& error) {
+            file_.reset();
+            LoadWithoutWriting(error.what());
+        } catch (const SaveError& error) {
+            // A full disk or a locked folder: the file may well be sound, so it stays, and each commit tries again.
             file_.reset();
             LoadWithoutWriting();
+            ReportWriteFailure(error);
         }
     }
 
-    void LoadWithoutWriting() {
+    /// `damage` is what SQLite has already said against the file, if anything.
+    void LoadWithoutWriting(std::optional<std::string> damage = std::nullopt) {
         try {
             values_ = SaveFile::OpenToRead(path_).Read();
-        } catch (const SaveError& error) {
-            unreadable_ = true;
-            SalvagedSave salvaged = SaveFile::Salvage(path_);
-            if (salvaged.values.empty()) {
-                Log::Warning("Cannot read the save {}: {}. Starting afresh.", path_, error.what());
+        } catch (const DamagedSave& error) {
+            Salvage(error.what());
+        } catch (const SaveError&) {
+            if (damage) {
+                Salvage(*damage);
                 return;
             }
+            // Reading its pages needs nothing that SQLite may be short of, but says nothing of whether they are
+            // sound: SQLite judges that before the next commit.
+            SalvagedSave salvaged = SalvageOrNothing();
             values_ = std::move(salvaged.values);
-            Log::Warning("The save {} is damaged: {}. What still reads, {}, goes into a new save.", path_,
-                         DescribeLoss(salvaged), Count(values_.size(), "value"));
+            unjudgedLoss_ = DescribeLoss(salvaged);
         }
+    }
+
+    void Salvage(std::string_view damage) {
+        unreadable_ = true;
+        SalvagedSave salvaged = SalvageOrNothing();
+        if (salvaged.values.empty()) {
+            Log::Warning("Cannot read the save {}: {}. Starting afresh.", path_, damage);
+            return;
+        }
+        values_ = std::move(salvaged.values);
+        ReportDamage(DescribeLoss(salvaged));
+    }
+
+    void ReportDamage(std::string_view loss) const {
+        Log::Warning("The save {} is damaged: {}. What still reads, {}, goes into a new save.", path_, loss,
+                     Count(values_.size(), "value"));
+    }
+
+    /// No file, however it is made, may keep the game from starting.
+    SalvagedSave SalvageOrNothing() const {
+        try {
+            return SaveFile::Salvage(path_);
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+
+    void ReportWriteFailure(const SaveError& error) {
+        if (std::exchange(failureReported_, true)) return;
+        Log::Warning("Cannot write the save {}: {}. Progress is lost unless that changes.", path_, error.what());
     }
 
     bool Commit() {
@@ -119,21 +158,32 @@ private:
             return true;
         } catch (const SaveError& error) {
             file_.reset();
-            if (!std::exchange(failureReported_, true)) {
-                Log::Warning("Cannot write the save {}: {}. Progress is lost unless that changes.", path_,
-                             error.what());
-            }
+            ReportWriteFailure(error);
             return false;
         }
     }
 
     void Reopen() {
+        if (unjudgedLoss_) Judge();
         if (unreadable_) {
-            Log::Warning("The old save is kept as {}", SaveFile::SetAside(path_));
+            Log::Warning("The old save is kept as {}", SaveFile::Replace(path_, values_));
             unreadable_ = false;
         }
         file_ = SaveFile::Open(path_);
         MarkAllChanged();  // the file may be a new one
+    }
+
+    /// Lets SQLite say whether the file whose pages were read past it is sound, before anything is written to it.
+    void Judge() {
+        try {
+            SaveFile::Open(path_).Read();
+        } catch (const DamagedSave&) {
+            ReportDamage(*unjudgedLoss_);
+            unreadable_ = true;
+        } catch (const UnwritableSave&) {
+            unreadable_ = true;
+        }
+        unjudgedLoss_.reset();
     }
 
     void MarkAllChanged() {
@@ -146,6 +196,8 @@ private:
     std::set<std::string> changed_;
     /// What lies at `path_` must be set aside before anything is written there: it cannot be read, or written.
     bool unreadable_ = false;
+    /// What a reading of the pages lost, while SQLite has not yet judged the file: a full disk kept it from opening.
+    std::optional<std::string> unjudgedLoss_;
     bool failureReported_ = false;
     float retryTime_ = 0;
 };

@@ -18,12 +18,40 @@ namespace fs = std::filesystem;
 /// Long enough for a second copy of the game to finish its own commit.
 constexpr int kBusyMilliseconds = 250;
 
+/// Failures of the machine rather than of the file: the same file may read and take changes another time.
+bool IsMachineFault(int result) {
+    switch (result & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_PROTOCOL: return true;
+        default: return false;
+    }
+}
+
 void Check(sqlite3* database, int result) {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SaveError(sqlite3_errmsg(database));
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    if (IsMachineFault(result)) throw SaveError(sqlite3_errmsg(database));
+    throw DamagedSave(sqlite3_errmsg(database));
 }
 
 void Execute(sqlite3* database, const char* sql) {
     Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+constexpr const char* kSchema =
+    // A salvage reads every page of rows, so none that is freed may keep rows that were replaced.
+    "PRAGMA secure_delete = ON;"
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+void RemoveWithJournals(const std::string& path) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(path + suffix, ignored);
 }
 
 class Statement {
@@ -138,18 +166,17 @@ SaveFile SaveFile::Open(const std::string& path) {
     // With a write-ahead log a commit needs no sync: a power cut may lose the last ones, but never tears one.
     Execute(file.database_.get(),
             "PRAGMA journal_mode = WAL;"
-            "PRAGMA synchronous = NORMAL;"
-            // A salvage reads every page of rows, so none that is freed may keep rows that were replaced.
-            "PRAGMA secure_delete = ON;"
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            "PRAGMA synchronous = NORMAL;");
+    Execute(file.database_.get(), kSchema);
     if (sqlite3_db_readonly(file.database_.get(), "main") == 1) throw UnwritableSave("it cannot be written");
     return file;
 }
 
 SaveFile SaveFile::OpenToRead(const std::string& path) {
-    // Reading an immutable file creates nothing beside it, but would pass over a log that a crash has left.
-    std::error_code ignored;
-    const bool hasLog = fs::exists(path + "-wal", ignored);
+    // Reading an immutable file creates nothing beside it, but would pass over a log that a crash has left. An empty
+    // one, as a full disk leaves, holds nothing to pass over.
+    std::error_code error;
+    const bool hasLog = fs::file_size(path + "-wal", error) > 0 && !error;
     return {path, SQLITE_OPEN_READONLY, hasLog ? "" : "?immutable=1"};
 }
 
@@ -164,10 +191,41 @@ std::string SaveFile::SetAside(const std::string& path) {
     return aside;
 }
 
+std::string SaveFile::Replace(const std::string& path, const SavedValues& values) {
+    const std::string draft = path + ".new";
+    RemoveWithJournals(draft);
+    try {
+        // A rollback journal with full syncs: once the commit returns, the draft is whole on disk by itself.
+        SaveFile file(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        Execute(file.database_.get(), kSchema);
+        std::set<std::string> keys;
+        for (const auto& [key, value] : values) keys.insert(key);
+        file.Write(keys, values);
+    } catch (const SaveError&) {
+        RemoveWithJournals(draft);
+        throw;
+    }
+    std::string aside;
+    try {
+        aside = SetAside(path);
+    } catch (const SaveError&) {
+        RemoveWithJournals(draft);
+        throw;
+    }
+    std::error_code error;
+    fs::rename(draft, path, error);
+    if (error) {
+        fs::rename(aside, path, error);  // put the old one back rather than leave no save at all
+        RemoveWithJournals(draft);
+        throw SaveError(error.message());
+    }
+    return aside;
+}
+
 SavedValues SaveFile::Read() {
     // A damaged table may still read, and then lose what is written to it.
     Statement check(database_.get(), "PRAGMA integrity_check(1)");
-    if (!check.NextRow() || check.Text(0) != "ok") throw SaveError("it is damaged");
+    if (!check.NextRow() || check.Text(0) != "ok") throw DamagedSave("it is damaged");
 
     SavedValues values;
     Statement rows(database_.get(), "SELECT key, value FROM preferences WHERE typeof(key) = 'text'");

@@ -21,6 +21,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// SQLite's own verdict on the file: damaged, not a database, or of a format that it cannot read. A failure of the
+/// machine (a full disk, a folder that cannot be entered, memory) says nothing about the file and is a plain
+/// `SaveError`.
+class DamagedSave : public SaveError {
+public:
+    using SaveError::SaveError;
+};
+
 /// The file can be read but never written, as when its header is damaged or it is write-protected.
 class UnwritableSave : public SaveError {
 public:
@@ -49,8 +57,12 @@ public:
 
     /// Gives the file, with its journal, a name that nothing else has, and returns that name.
     static std::string SetAside(const std::string& path);
+    /// Writes `values` whole into a new file first, and only then sets the file at `path` aside and puts the new one
+    /// in its place; returns the name the old one is kept under. A failure leaves the old file where it was.
+    static std::string Replace(const std::string& path, const SavedValues& values);
 
-    /// Throws for a file that is damaged anywhere, since a damaged table may read and then lose what is written.
+    /// Throws a `DamagedSave` for a file that is damaged anywhere, since a damaged table may read and then lose what is
+    /// written.
     SavedValues Read();
     /// Whatever rows still read in the pages of the file and its log, which SQLite need not be able to open.
     /// Reads nothing larger than a save could be.

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 
+#include "engine/math/Scalar.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFile.h"
 
@@ -17,6 +20,9 @@ namespace {
 /// Far more than a save of this game holds, which is a few pages, and little enough to read in a blink however it
 /// is damaged.
 constexpr std::uintmax_t kMaxFileBytes = 8 << 20;
+/// A save of this game holds some hundreds of keys. Every row kept costs a hundred bytes or so in memory and takes
+/// time to write into the new save, and a crafted file of the largest size packs in nearly a million.
+constexpr std::size_t kMaxRows = 65536;
 constexpr std::size_t kDatabaseHeader = 100;
 constexpr std::size_t kLogHeader = 32, kFrameHeader = 24;
 constexpr std::uint32_t kLogLittleEndian = 0x377f0682, kLogBigEndian = 0x377f0683;
@@ -87,9 +93,18 @@ std::optional<SavedValue> DecodeValue(std::uint64_t type, std::string_view body,
     if (static_cast<std::size_t>(bytes) > body.size() - at) return std::nullopt;
     std::uint64_t raw = 0;
     for (int i = 0; i < bytes; ++i) raw = raw << 8 | static_cast<unsigned char>(body[at++]);
-    if (type == 7) return static_cast<float>(std::bit_cast<double>(raw));
+    if (type == 7) {
+        const double real = std::bit_cast<double>(raw);
+        if (std::isnan(real)) return std::string();  // SQLite reads a stored NaN as a null
+        return static_cast<float>(real);
+    }
     if (bytes < 8 && (raw >> (8 * bytes - 1)) != 0) raw |= ~std::uint64_t{0} << (8 * bytes);  // the sign
-    return static_cast<int>(static_cast<std::int64_t>(raw));  // its low 32 bits, as SQLite reads an int
+    return TruncateToInt(static_cast<double>(static_cast<std::int64_t>(raw)));  // as a sound save reads it
+}
+
+/// How many rows a salvage gives: the measure by which a guess at the layout of the pages is kept.
+std::size_t RowsRead(const SalvagedSave& salvaged) {
+    return salvaged.values.size() + salvaged.lostKeys.size();
 }
 
 class Salvager {
@@ -98,26 +113,27 @@ public:
         const std::optional<std::string> file = ReadIfSmall(path);
         if (!file) return;
         file_ = *file;
-        pageSize_ = PageSizeOf(file_);
-        // With a damaged header the reserved count is a guess too; SQLite itself leaves none.
-        const std::size_t reserved = PageSizeOf(file_) == FromHeader(file_) ? static_cast<unsigned char>(file_[20]) : 0;
-        file_.resize((file_.size() + pageSize_ - 1) / pageSize_ * pageSize_);  // a cut page reads on as zeros
-        for (std::size_t at = 0; at + pageSize_ <= file_.size(); at += pageSize_) {
-            pages_.push_back(std::string_view(file_).substr(at, pageSize_));
-        }
-        if (const std::optional<std::string> log = ReadIfSmall(path + "-wal")) {
-            log_ = *log;
-            ApplyLog();
-        }
-        usable_ = pageSize_ - std::min(reserved, pageSize_ - 480);
+        fileSize_ = file_.size();
+        // A cut page reads on as zeros, whatever size the pages turn out to have.
+        file_.resize((fileSize_ + kLargestPage - 1) / kLargestPage * kLargestPage);
+        if (const std::optional<std::string> log = ReadIfSmall(path + "-wal")) log_ = *log;
     }
 
+    /// The header's page size and reserved space may be damaged, so each likely layout is tried, the header's first,
+    /// and the one that reads the most rows is kept.
     SalvagedSave Rows() {
-        for (std::size_t number = 1; number <= pages_.size(); ++number) ReadPage(number);
-        return std::move(result_);
+        std::optional<SalvagedSave> best;
+        std::set<std::pair<std::size_t, std::size_t>> tried;
+        for (const auto& [pageSize, reserved] : Layouts()) {
+            std::optional<SalvagedSave> rows = Read(pageSize, reserved, tried);
+            if (rows && (!best || RowsRead(*rows) > RowsRead(*best))) best = std::move(rows);
+        }
+        return best ? std::move(*best) : SalvagedSave();
     }
 
 private:
+    static constexpr std::size_t kSmallestPage = 512, kLargestPage = 65536;
+
     static std::size_t FromHeader(std::string_view file) {
         if (file.size() < kDatabaseHeader) return 0;
         const std::uint32_t size = BigEndian(file, 16, 2);
@@ -125,12 +141,40 @@ private:
     }
 
     static bool Valid(std::size_t pageSize) {
-        return pageSize >= 512 && pageSize <= 65536 && std::has_single_bit(pageSize);
+        return pageSize >= kSmallestPage && pageSize <= kLargestPage && std::has_single_bit(pageSize);
     }
 
-    static std::size_t PageSizeOf(std::string_view file) {
-        const std::size_t size = FromHeader(file);
-        return Valid(size) ? size : 4096;  // what SQLite makes, and what this game's saves have
+    /// Pairs of page size and reserved bytes at the end of each page.
+    std::vector<std::pair<std::size_t, std::size_t>> Layouts() const {
+        std::vector<std::pair<std::size_t, std::size_t>> layouts;
+        const std::size_t header = FromHeader(file_);
+        const std::size_t reserved = fileSize_ >= kDatabaseHeader ? static_cast<unsigned char>(file_[20]) : 0;
+        if (Valid(header)) {
+            layouts.emplace_back(header, reserved);
+            // SQLite itself leaves none, so a count in the header is a guess too.
+            if (reserved != 0) layouts.emplace_back(header, 0);
+        }
+        for (std::size_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
+            if (size != header && (size <= fileSize_ || size == kSmallestPage)) layouts.emplace_back(size, 0);
+        }
+        return layouts;
+    }
+
+    /// None when the log decides on a layout that has been tried already.
+    std::optional<SalvagedSave> Read(std::size_t pageSize, std::size_t reserved,
+                                     std::set<std::pair<std::size_t, std::size_t>>& tried) {
+        pageSize_ = pageSize;
+        pages_.clear();
+        for (std::size_t at = 0; at < fileSize_; at += pageSize_) {
+            pages_.push_back(std::string_view(file_).substr(at, pageSize_));
+        }
+        ApplyLog();
+        if (!tried.emplace(pageSize_, reserved).second) return std::nullopt;
+        usable_ = pageSize_ - std::min(reserved, pageSize_ - 480);
+        overflowed_.assign(pages_.size(), false);
+        result_ = {};
+        for (std::size_t number = 1; number <= pages_.size(); ++number) ReadPage(number);
+        return std::move(result_);
     }
 
     /// Lays each page of the log's last whole transactions over the file's, as SQLite would before reading.
@@ -247,11 +291,23 @@ private:
             if (count == 0 || pointers + count * 6 > page.size()) return std::nullopt;
         }
 
+        // Cells in the order of the page, each read once. Every byte goes into one row at most: a cell that begins
+        // inside one already read is damage, however well it reads, and its bytes would only repeat that row's.
+        std::vector<std::pair<std::size_t, std::size_t>> byPlace;  // where each cell starts, and its index
+        for (std::size_t i = 0; i < count; ++i) byPlace.emplace_back(BigEndian(page, pointers + 2 * i, 2), i);
+        std::ranges::sort(byPlace);
+        std::vector<std::optional<Row>> rows(count);
+        std::size_t free = pointers + 2 * count;
         Cells cells;
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::size_t at = BigEndian(page, pointers + 2 * i, 2);
-            std::optional<Row> row;
-            if (at >= pointers + 2 * count) row = ReadCell(page, at + (leaf ? 0 : 4));
+        for (std::size_t k = 0; k < byPlace.size(); ++k) {
+            const auto [at, i] = byPlace[k];
+            if (at < free || (k > 0 && byPlace[k - 1].first == at)) continue;
+            if (std::optional<Cell> cell = ReadCell(page, at, leaf ? 0 : 4)) {
+                rows[i] = std::move(cell->row);
+                free = cell->end;
+            }
+        }
+        for (std::optional<Row>& row : rows) {
             if (row) {
                 cells.rows.push_back(std::move(*row));
             } else {
@@ -267,6 +323,8 @@ private:
         for (std::size_t i = 0; i < rows.size(); ++i) {
             Row& row = rows[i];
             if (!inOrder[i]) {
+                ++result_.lostRows;
+            } else if (result_.values.size() + result_.lostKeys.size() >= kMaxRows) {
                 ++result_.lostRows;
             } else if (!row.value) {
                 result_.lostKeys.push_back(std::move(row.key));
@@ -298,30 +356,50 @@ private:
         return kept;
     }
 
-    /// The row of the cell at `at`; none when even its key cannot be read.
-    std::optional<Row> ReadCell(std::string_view page, std::size_t at) {
-        Reader reader(page, at);
+    struct Cell {
+        Row row;
+        /// Past the last byte that went into the row.
+        std::size_t end;
+    };
+
+    /// The row of the cell at `at`, past a child pointer of `skip` bytes; none when even its key cannot be read.
+    std::optional<Cell> ReadCell(std::string_view page, std::size_t at, std::size_t skip) {
+        Reader reader(page, at + skip);
         std::uint64_t size = 0;
         if (!reader.Varint(size)) return std::nullopt;
-        const std::optional<std::string> payload = Payload(page, reader.At(), size);
+        const std::optional<Payload> payload = PayloadAt(page, reader.At(), size);
         if (!payload) return std::nullopt;
+        const std::string_view bytes = payload->Bytes();
 
-        Reader record(*payload, 0);
+        Reader record(bytes, 0);
         std::uint64_t headerSize = 0, keyType = 0, valueType = 0;
-        if (!record.Varint(headerSize) || headerSize > payload->size() || !record.Varint(keyType) ||
+        if (!record.Varint(headerSize) || headerSize > bytes.size() || !record.Varint(keyType) ||
             !record.Varint(valueType) || record.At() != headerSize || keyType < 13 || keyType % 2 == 0) {
             return std::nullopt;
         }
         std::size_t body = headerSize;
-        std::optional<std::string> key = DecodeText(keyType, *payload, body);
+        std::optional<std::string> key = DecodeText(keyType, bytes, body);
         if (!key) return std::nullopt;
-        std::optional<SavedValue> value = DecodeValue(valueType, *payload, body);
-        if (body != payload->size()) value.reset();
-        return Row{std::move(*key), std::move(value)};
+        std::optional<SavedValue> value = DecodeValue(valueType, bytes, body);
+        if (body != bytes.size()) value.reset();
+        // What a damaged size claims beyond the row is left to others, unless it runs on to other pages.
+        const std::size_t end = payload->overflows ? payload->end : reader.At() + body;
+        return Cell{Row{std::move(*key), std::move(value)}, end};
     }
 
+    struct Payload {
+        std::string_view Bytes() const { return overflows ? std::string_view(joined) : local; }
+
+        std::string_view local;
+        /// The whole record, when it runs on to other pages.
+        std::string joined;
+        bool overflows = false;
+        /// Past its last byte on the page.
+        std::size_t end = 0;
+    };
+
     /// The record of a cell, from the page and its chain of overflow pages.
-    std::optional<std::string> Payload(std::string_view page, std::size_t at, std::uint64_t size) {
+    std::optional<Payload> PayloadAt(std::string_view page, std::size_t at, std::uint64_t size) {
         const std::size_t most = (usable_ - 12) * 64 / 255 - 23, least = (usable_ - 12) * 32 / 255 - 23;
         std::size_t local = size;
         if (size > most) {
@@ -329,25 +407,31 @@ private:
             if (local > most) local = least;
         }
         if (size > kMaxFileBytes || local > page.size() - at) return std::nullopt;
-        std::string payload(page.substr(at, local));
+        Payload payload;
+        payload.local = page.substr(at, local);
+        payload.end = at + local;
         if (local == size) return payload;
 
-        if (page.size() - at - local < 4) return std::nullopt;
+        if (page.size() - payload.end < 4) return std::nullopt;
+        payload.overflows = true;
+        payload.end += 4;
+        payload.joined = payload.local;
         std::uint32_t next = BigEndian(page, at + local, 4);
-        overflowed_.resize(pages_.size());
-        while (payload.size() < size) {
-            // A page runs on only one row, which also keeps the work in step with the size of the file.
-            if (next == 0 || next > pages_.size() || overflowed_[next - 1]) return std::nullopt;
+        while (payload.joined.size() < size) {
+            // A page runs on only one row, which also keeps the work in step with the size of the file. Its first
+            // byte is that of a page number, which no page of the file reaches, so it is no page of rows.
+            if (next < 2 || next > pages_.size() || overflowed_[next - 1]) return std::nullopt;
             overflowed_[next - 1] = true;
             const std::string_view overflow = pages_[next - 1].substr(0, usable_);
-            if (overflow.size() != usable_) return std::nullopt;
-            payload += overflow.substr(4, std::min<std::uint64_t>(usable_ - 4, size - payload.size()));
+            if (overflow.size() != usable_ || overflow[0] != 0) return std::nullopt;
+            payload.joined += overflow.substr(4, std::min<std::uint64_t>(usable_ - 4, size - payload.joined.size()));
             next = BigEndian(overflow, 0, 4);
         }
         return payload;
     }
 
     std::string file_, log_;
+    std::size_t fileSize_ = 0;
     std::size_t pageSize_ = 4096, usable_ = 4096;
     std::vector<std::string_view> pages_;
     /// The pages that some row has run on to.

@@ -1,9 +1,11 @@
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "engine/storage/Base64.h"
@@ -27,6 +29,41 @@ protected:
     void Restart() {
         Quit();
         Game();
+    }
+
+    /// What `play` returns, run in a child process in which no file may grow, as on a full disk, until it calls
+    /// `RoomAgain`.
+    static std::string OnAFullDisk(const std::function<std::string()>& play) {
+        int report[2];
+        if (pipe(report) != 0) return "no pipe";
+        const pid_t child = fork();
+        if (child == 0) {
+            close(report[0]);
+            signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails as it would on a full disk
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            alarm(60);
+            const std::string said = play();
+            const ssize_t written = write(report[1], said.data(), said.size());
+            _exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
+        }
+        close(report[1]);
+        std::string said;
+        char buffer[256];
+        for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+        close(report[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "the child failed: " + said;
+    }
+
+    static void RoomAgain() {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
 
     /// Never returns: it is meant to be killed.
@@ -121,22 +158,32 @@ TEST_F(StorageTest, AKilledGameNeverLeavesHalfAFrame) {
     EXPECT_EQ(Logged("Cannot"), 0);
 }
 
-TEST_F(StorageTest, AWholeNumberBeyondTheIntegersReadsAsTheNearestOne) {
+TEST_F(StorageTest, AWholeNumberBeyondTheIntegersReadsAsTheNearestOneAndASalvageReadsNumbersAlike) {
     Game();
     Preferences::SetInt("plain", 7);
+    Preferences::SetReal("nan", 0.75f);
     Quit();
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(SavePath().c_str(), &database), SQLITE_OK);
     // 1.5 times 2 to the 32nd, whose lower half alone would read as the smallest integer.
-    EXPECT_EQ(sqlite3_exec(database, "INSERT INTO preferences VALUES ('high', 6442450944), ('low', -6442450944)",
+    EXPECT_EQ(sqlite3_exec(database,
+                           "INSERT INTO preferences VALUES ('high', 6442450944), ('low', -6442450944), "
+                           "('huge', 1e300), ('none', NULL)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(database);
+    // SQLite stores no NaN of its own, but a file may hold one.
+    std::string bytes = *ReadWholeFile(SavePath());
+    const std::size_t real = bytes.find(std::string("\x3f\xe8\0\0\0\0\0\0", 8));
+    ASSERT_NE(real, std::string::npos);
+    ASSERT_TRUE(ReplaceFile(SavePath(), bytes.replace(real, 2, "\x7f\xf8")));
 
+    EXPECT_EQ(SaveFile::Salvage(SavePath()).values, OnDisk());
     Game();
     EXPECT_EQ(Preferences::GetInt("high"), INT_MAX);
     EXPECT_EQ(Preferences::GetInt("low"), INT_MIN);
     EXPECT_EQ(Preferences::GetInt("plain"), 7);
+    EXPECT_EQ(Preferences::GetText("nan", "missing"), "");
 }
 
 TEST_F(StorageTest, GarbageIsSetAsideAndNeverOverwritten) {
@@ -272,6 +319,89 @@ TEST_F(StorageTest, ADamagedSaveKeepsWhatItsLogHeld) {
     EXPECT_EQ(Logged("lost 2 values whose keys are lost too"), 1);
 }
 
+TEST_F(StorageTest, AWrongPageSizeOrReservedCountInTheHeaderLosesNothing) {
+    Game();
+    for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+    Preferences::SetText("long", std::string(6000, 'w'));  // more than a page holds
+    Quit();
+    const SavedValues sound = OnDisk();
+    const std::string whole = *ReadWholeFile(SavePath());
+    const std::pair<std::size_t, std::string_view> damages[] = {
+        {16, std::string_view("\x02\x00", 2)}, {16, std::string_view("\x20\x00", 2)},
+        {16, std::string_view("\x00\x01", 2)}, {16, std::string_view("\x00\x00", 2)},
+        {20, std::string_view("\xff", 1)},     {20, std::string_view("\x40", 1)},
+    };
+    for (const auto& [at, bytes] : damages) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(bytes)) + " at " + std::to_string(at));
+        ASSERT_TRUE(ReplaceFile(SavePath(), std::string(whole).replace(at, bytes.size(), bytes)));
+        EXPECT_EQ(SaveFile::Salvage(SavePath()).values, sound);
+    }
+}
+
+/// A page of 64 KiB, the largest there is, after a first page that holds only the file's header.
+std::string SaveOfOnePage(std::string_view cellsAndPointers) {
+    constexpr std::size_t kPage = 65536;
+    std::string file(2 * kPage, '\0');
+    file.replace(0, 24, std::string_view("SQLite format 3\0\x00\x01\x01\x01\x00\x40\x20\x20", 24));
+    file.replace(kPage, cellsAndPointers.size(), cellsAndPointers);
+    return file;
+}
+
+TEST_F(StorageTest, EachByteOfADamagedSaveGoesIntoOneRowAtMost) {
+    constexpr std::size_t kCells = 200, kPointers = 8, kCellsStart = 1024;
+    // Cells five bytes apart, each of a 50-byte key that holds the next ten, and a one-byte value past them.
+    std::string nested(kCellsStart + 5 * kCells + 64, '\0');
+    nested.replace(0, 8, std::string_view("\x0a\0\0\0\0\0\0\0", 8));
+    nested[3] = kCells >> 8, nested[4] = kCells & 0xff;
+    for (std::size_t k = 0; k < kCells; ++k) {
+        const std::size_t at = kCellsStart + 5 * k;
+        nested[kPointers + 2 * k] = static_cast<char>(at >> 8), nested[kPointers + 2 * k + 1] = at & 0xff;
+        nested.replace(at, 5, std::string{'\x36', '\x03', '\x71', '\x01', static_cast<char>(k)});
+    }
+    // One cell that every pointer of the page points to.
+    constexpr std::size_t kCopies = 10000, kCopiedCell = kPointers + 2 * kCopies;
+    std::string copies(kCopiedCell + 8, '\0');
+    copies.replace(0, 8, std::string_view("\x0a\0\0\x27\x10\0\0\0", 8));
+    for (std::size_t k = 0; k < kCopies; ++k) {
+        copies[kPointers + 2 * k] = kCopiedCell >> 8, copies[kPointers + 2 * k + 1] = kCopiedCell & 0xff;
+    }
+    copies.replace(kCopiedCell, 6, std::string_view("\x05\x03\x0f\x01\x61\x07", 6));  // "a" = 7
+
+    ASSERT_TRUE(ReplaceFile(SavePath(), SaveOfOnePage(nested)));
+    SalvagedSave salvaged = SaveFile::Salvage(SavePath());
+    std::size_t bytesKept = 0;
+    for (const auto& [key, value] : salvaged.values) bytesKept += key.size() + 1;
+    EXPECT_GT(salvaged.values.size(), 0u);
+    EXPECT_LE(bytesKept, 5 * kCells + 64) << "no more than the cells took";
+
+    ASSERT_TRUE(ReplaceFile(SavePath(), SaveOfOnePage(copies)));
+    salvaged = SaveFile::Salvage(SavePath());
+    EXPECT_EQ(salvaged.values, (SavedValues{{"a", 7}}));
+    EXPECT_EQ(salvaged.lostRows, static_cast<int>(kCopies) - 1);
+}
+
+TEST_F(StorageTest, ASaveTooLargeToBeOneOfOursIsNotReadButSetAside) {
+    Game();
+    for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+    Quit();
+    std::string damaged = *ReadWholeFile(SavePath());
+    damaged.replace(damaged.find("key 150"), 3, "XYZ");
+    constexpr std::size_t kLargest = 8 << 20;  // far more than a save of the game takes
+    for (const std::size_t size : {kLargest, kLargest + 4096}) {
+        SCOPED_TRACE(size);
+        std::string padded = damaged;
+        padded.resize(size, '\0');
+        ASSERT_TRUE(ReplaceFile(SavePath(), padded));
+        const int afresh = Logged("Starting afresh");
+        Game();
+        EXPECT_EQ(Preferences::Has("key 0"), size == kLargest);
+        EXPECT_EQ(Logged("Starting afresh"), afresh + (size == kLargest ? 0 : 1));
+        Quit();
+        EXPECT_TRUE(fs::exists(SavePath() + ".unreadable"));
+        fs::remove(SavePath() + ".unreadable");
+    }
+}
+
 TEST_F(StorageTest, AnUnwritableFolderIsReportedOnceAndRetried) {
     ASSERT_TRUE(ReplaceFile(options.dataFolder, "a file where the folder should be stops even root"));
     Game();
@@ -286,6 +416,44 @@ TEST_F(StorageTest, AnUnwritableFolderIsReportedOnceAndRetried) {
     fs::remove(options.dataFolder);
     Seconds(6);
     EXPECT_EQ(OnDisk(), (SavedValues{{"first", 1}, {"second", 11}}));
+}
+
+TEST_F(StorageTest, AFullDiskNeverSetsASaveAsideAndTheNewSaveIsWholeBeforeTheOldGoes) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a damaged save" : "a sound save");
+        fs::remove_all(options.dataFolder);
+        Game();
+        for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+        Preferences::SetInt("cubes", 777);
+        Quit();
+        std::string before = *ReadWholeFile(SavePath());
+        if (damaged) before.replace(before.find("key 150"), 3, "XYZ");
+        ASSERT_TRUE(ReplaceFile(SavePath(), before));
+
+        const std::string said = OnAFullDisk([&] {
+            Game();
+            const int cubes = Preferences::GetInt("cubes");
+            Preferences::SetInt("cubes", 778);
+            Seconds(12);  // two more tries
+            const std::string whileFull =
+                fmt::format("read {}, damaged {}, cannot save {}, in place {}, aside {}", cubes, Logged("is damaged"),
+                            Logged("Cannot write the save"), ReadWholeFile(SavePath()) == before,
+                            fs::exists(SavePath() + ".unreadable"));
+            RoomAgain();
+            Seconds(6);
+            Quit();
+            return whileFull;
+        });
+        EXPECT_EQ(said, fmt::format("read 777, damaged {:d}, cannot save 1, in place true, aside false", damaged));
+
+        Game();
+        EXPECT_EQ(Preferences::GetInt("cubes"), 778) << "the next try after the disk has room saves";
+        EXPECT_EQ(Preferences::GetInt("key 299"), 299);
+        Quit();
+        EXPECT_EQ(ReadWholeFile(SavePath() + ".unreadable") == before, damaged);
+        EXPECT_FALSE(fs::exists(SavePath() + ".new"));
+    }
+    EXPECT_EQ(Logged("is damaged"), 0);
 }
 
 TEST_F(StorageTest, DataFilesBehaveAlikeOnDiskAndInMemory) {
