@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/storage/Base64.h"
@@ -454,6 +455,36 @@ TEST_F(StorageTest, AFullDiskNeverSetsASaveAsideAndTheNewSaveIsWholeBeforeTheOld
         EXPECT_FALSE(fs::exists(SavePath() + ".new"));
     }
     EXPECT_EQ(Logged("is damaged"), 0);
+}
+
+TEST_F(StorageTest, ASaveThatACrashLeftWithItsLogIsReadAndKeptOnAFullDisk) {
+    Game();
+    for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+    Preferences::SetInt("cubes", 777);
+    Frames(2);  // committed to the log, which only a clean quit folds into the file
+    std::map<std::string, std::string> crashed;
+    for (const char* part : {"", "-wal", "-shm"}) crashed[part] = *ReadWholeFile(SavePath() + part);
+    Quit();
+    for (const auto& [part, bytes] : crashed) ASSERT_TRUE(ReplaceFile(SavePath() + part, bytes));
+
+    const std::string said = OnAFullDisk([&] {
+        Game();
+        const int cubes = Preferences::GetInt("cubes");
+        Preferences::SetInt("cubes", 778);
+        Seconds(12);
+        const std::string whileFull =
+            fmt::format("read {}, damaged {}, cannot save {}, aside {}", cubes, Logged("is damaged"),
+                        Logged("Cannot write the save"), fs::exists(SavePath() + ".unreadable"));
+        RoomAgain();
+        Seconds(6);
+        Quit();
+        return whileFull;
+    });
+    EXPECT_EQ(said, "read 777, damaged 0, cannot save 1, aside false");
+    Game();
+    EXPECT_EQ(Preferences::GetInt("cubes"), 778);
+    EXPECT_EQ(Preferences::GetInt("key 299"), 299);
+    EXPECT_FALSE(fs::exists(SavePath() + ".unreadable"));
 }
 
 TEST_F(StorageTest, DataFilesBehaveAlikeOnDiskAndInMemory) {
