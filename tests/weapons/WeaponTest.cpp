@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/Layers.h"
 #include "enemies/helicopter/HelicopterDamage.h"
 #include "enemies/tank/TankDamaged.h"
@@ -170,6 +172,20 @@ TEST_F(WeaponTest, ShellsLoadOneByOneAndTheLastBlocksFiring) {
     Click(Key::Mouse1);
     EXPECT_EQ(shotgun.bulletsLeft, 5);
     EXPECT_EQ(shotgun.ammo, 20);
+}
+
+TEST_F(WeaponTest, AShellReloadOfTheLargestCountsSaturatesAndFires) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    OpenRange();
+    Weapon& shotgun = Draw(WeaponID::Shotgun);
+    shotgun.bulletsPerClip = shotgun.ammo = kLargest;
+    shotgun.bulletsToReload = 1 << 30;  // two loads, whose sum is past the integers
+    shotgun.bulletsLeft = 0;
+    Press(Key::R);
+    Seconds(2 * shotgun.reloadTime + shotgun.reloadLastTime + 0.1f);
+    EXPECT_EQ(std::pair(shotgun.bulletsLeft, shotgun.ammo), std::pair(kLargest, 0));
+    Click(Key::Mouse1);
+    EXPECT_EQ(shotgun.bulletsLeft, kLargest - 1);
 }
 
 TEST_F(WeaponTest, TheTriggerCutsAShellReloadShortAfterTwoShells) {
