@@ -381,6 +381,19 @@ TEST_F(StorageTest, EachByteOfADamagedSaveGoesIntoOneRowAtMost) {
     EXPECT_EQ(salvaged.lostRows, static_cast<int>(kCopies) - 1);
 }
 
+TEST_F(StorageTest, ASalvageKeepsNoMoreRowsThanASaveOfOursCouldHold) {
+    constexpr int kKeys = 70'000, kMostRows = 65'536;  // a save of the game holds some hundreds
+    Game();
+    for (int i = 0; i < kKeys; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+    Quit();
+    std::string damaged = *ReadWholeFile(SavePath());
+    damaged.replace(damaged.find("key 150"), 3, "XYZ");
+    ASSERT_TRUE(ReplaceFile(SavePath(), damaged));
+    const SalvagedSave salvaged = SaveFile::Salvage(SavePath());
+    EXPECT_EQ(salvaged.values.size() + salvaged.lostKeys.size(), kMostRows);
+    EXPECT_GE(salvaged.lostRows, kKeys - kMostRows);
+}
+
 TEST_F(StorageTest, ASaveTooLargeToBeOneOfOursIsNotReadButSetAside) {
     Game();
     for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
