@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+
+#include <climits>
 #include <filesystem>
 
 #include "engine/base/Text.h"
@@ -25,10 +28,17 @@ bool ReadSize(const std::string& text, Vec2& size) {
     return true;
 }
 
-/// An empty name or a file would leave nothing saved. A folder that cannot be written is let through: the game
-/// warns of it and plays on, as when the folder becomes unwritable later.
+/// An empty name, a file or a name longer than the system lets a file's path be would leave nothing saved. A folder
+/// that cannot be written is let through: the game warns of it and plays on, as when the folder becomes unwritable
+/// later.
 std::string CheckSaveFolder(const std::string& folder) {
+    // The rest of a path leaves room for the names of the files kept there, up to a set-aside save's log.
+    constexpr std::size_t kLongest = PATH_MAX - 64;
     if (folder.empty()) return "expected a folder, not an empty name";
+    if (folder.size() > kLongest) {
+        return fmt::format("a folder's name of {} characters is too long to hold a save; at most {} are", folder.size(),
+                           kLongest);
+    }
     std::error_code error;
     if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
         return "'" + folder + "' is a file, not a folder";

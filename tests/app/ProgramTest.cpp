@@ -60,6 +60,8 @@ TEST_F(Program, RefusesToStartWhereNothingCouldBeSaved) {
         {emptyName, 2, "--data-dir: expected a folder, not an empty name"},
         {Command("--data-dir " + home.Path() + "/a-file", "-u DISPLAY"), 2, "'" + home.Path() + "/a-file' is a file"},
         {Command("--data-dir " + home.Path() + "/new/folder", "-u DISPLAY"), 1, "there is no display"},
+        {Command("--data-dir " + home.Path() + "/" + std::string(4100, 'd'), "-u DISPLAY"), 2,
+         "too long to hold a save"},
     };
     // An account that the user database does not know has no home folder to fall back on.
     if (geteuid() == 0) {
