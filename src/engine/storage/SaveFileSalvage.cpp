@@ -23,6 +23,9 @@ constexpr std::uintmax_t kMaxFileBytes = 8 << 20;
 /// A save of this game holds some hundreds of keys. Every row kept costs a hundred bytes or so in memory and takes
 /// time to write into the new save, and a crafted file of the largest size packs in nearly a million.
 constexpr std::size_t kMaxRows = 65536;
+/// What a row takes in the new save beside its key and value: a crafted file can pack rows tighter than that, and what
+/// a salvage keeps is to take no more room than the file that it came from.
+constexpr std::size_t kRowBytes = 8;
 constexpr std::size_t kDatabaseHeader = 100;
 constexpr std::size_t kLogHeader = 32, kFrameHeader = 24;
 constexpr std::uint32_t kLogLittleEndian = 0x377f0682, kLogBigEndian = 0x377f0683;
@@ -173,6 +176,7 @@ private:
         usable_ = pageSize_ - std::min(reserved, pageSize_ - 480);
         overflowed_.assign(pages_.size(), false);
         result_ = {};
+        keptBytes_ = 0;
         for (std::size_t number = 1; number <= pages_.size(); ++number) ReadPage(number);
         return std::move(result_);
     }
@@ -324,7 +328,7 @@ private:
             Row& row = rows[i];
             if (!inOrder[i]) {
                 ++result_.lostRows;
-            } else if (result_.values.size() + result_.lostKeys.size() >= kMaxRows) {
+            } else if (result_.values.size() + result_.lostKeys.size() >= kMaxRows || !Afford(row)) {
                 ++result_.lostRows;
             } else if (!row.value) {
                 result_.lostKeys.push_back(std::move(row.key));
@@ -332,6 +336,18 @@ private:
                 result_.values.try_emplace(std::move(row.key), std::move(*row.value));
             }
         }
+    }
+
+    /// Counts the room that the row takes in the new save, unless it would take more than the file and its log.
+    bool Afford(const Row& row) {
+        const auto valueBytes = [](const SavedValue& value) {
+            const auto* text = std::get_if<std::string>(&value);
+            return text ? text->size() : sizeof(int);
+        };
+        const std::size_t bytes = row.key.size() + (row.value ? valueBytes(*row.value) : 0) + kRowBytes;
+        if (keptBytes_ + bytes > fileSize_ + log_.size()) return false;
+        keptBytes_ += bytes;
+        return true;
     }
 
     /// The rows of the longest run of rising keys.
@@ -437,6 +453,8 @@ private:
     /// The pages that some row has run on to.
     std::vector<bool> overflowed_;
     SalvagedSave result_;
+    /// What the rows of `result_` take, by `Afford`.
+    std::size_t keptBytes_ = 0;
 };
 
 }  // namespace

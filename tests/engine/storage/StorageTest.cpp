@@ -339,13 +339,19 @@ TEST_F(StorageTest, AWrongPageSizeOrReservedCountInTheHeaderLosesNothing) {
     }
 }
 
-/// A page of 64 KiB, the largest there is, after a first page that holds only the file's header.
-std::string SaveOfOnePage(std::string_view cellsAndPointers) {
+/// Pages of 64 KiB, the largest there are, after a first page that holds only the file's header.
+std::string SaveOfPages(const std::vector<std::string>& cellsAndPointers) {
     constexpr std::size_t kPage = 65536;
-    std::string file(2 * kPage, '\0');
+    std::string file((cellsAndPointers.size() + 1) * kPage, '\0');
     file.replace(0, 24, std::string_view("SQLite format 3\0\x00\x01\x01\x01\x00\x40\x20\x20", 24));
-    file.replace(kPage, cellsAndPointers.size(), cellsAndPointers);
+    for (std::size_t page = 0; page < cellsAndPointers.size(); ++page) {
+        file.replace((page + 1) * kPage, cellsAndPointers[page].size(), cellsAndPointers[page]);
+    }
     return file;
+}
+
+std::string SaveOfOnePage(std::string cellsAndPointers) {
+    return SaveOfPages({std::move(cellsAndPointers)});
 }
 
 TEST_F(StorageTest, EachByteOfADamagedSaveGoesIntoOneRowAtMost) {
@@ -379,6 +385,30 @@ TEST_F(StorageTest, EachByteOfADamagedSaveGoesIntoOneRowAtMost) {
     salvaged = SaveFile::Salvage(SavePath());
     EXPECT_EQ(salvaged.values, (SavedValues{{"a", 7}}));
     EXPECT_EQ(salvaged.lostRows, static_cast<int>(kCopies) - 1);
+}
+
+TEST_F(StorageTest, ASalvageOfTheTightestPagesMakesNoLargerASave) {
+    // Rows of four-byte keys and no value beyond their type, packed edge to edge: tighter than SQLite packs them.
+    std::vector<std::string> pages;
+    for (std::size_t number = 0; number < 7; ++number) {
+        constexpr std::size_t kPointers = 8, kRows = (65536 - kPointers) / 10;
+        std::string page(65536, '\0');
+        page[0] = '\x0a', page[3] = kRows >> 8, page[4] = kRows & 0xff;
+        for (std::size_t k = 0; k < kRows; ++k) {
+            const std::size_t at = kPointers + 2 * kRows + 8 * k;
+            page[kPointers + 2 * k] = static_cast<char>(at >> 8), page[kPointers + 2 * k + 1] = at & 0xff;
+            page.replace(at, 8,
+                         std::string{'\x07', '\x03', '\x15', '\x09', static_cast<char>(number), '-',
+                                     static_cast<char>(k >> 8), static_cast<char>(k)});
+        }
+        pages.push_back(std::move(page));
+    }
+    const std::string file = SaveOfPages(pages);
+    ASSERT_TRUE(ReplaceFile(SavePath(), file));
+    const SalvagedSave salvaged = SaveFile::Salvage(SavePath());
+    EXPECT_GT(salvaged.values.size(), 10'000u);
+    SaveFile::Replace(SavePath(), salvaged.values);
+    EXPECT_LE(fs::file_size(SavePath()), file.size());
 }
 
 TEST_F(StorageTest, ASalvageKeepsNoMoreRowsThanASaveOfOursCouldHold) {
