@@ -16,6 +16,13 @@ void CountPerEntry(benchmark::State& state) {
         benchmark::Counter(entries * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+/// Opens the scene of `objects` from its text to its first frame, again and again.
+void OpenEachTime(benchmark::State& state, const std::string& objects) {
+    Run run{BenchOptions()};
+    for (auto _ : state) OpenObjects(run, objects);
+    CountPerEntry(state);
+}
+
 /// A catalogue of levels, each under its own key, and the one that is wanted at the end.
 void ReadMapping(benchmark::State& state) {
     std::string yaml;
@@ -32,14 +39,12 @@ void ReadMapping(benchmark::State& state) {
 }
 BENCHMARK(ReadMapping)->Arg(10'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// A scene of so many empty objects, each with a name of its own, from its text to its first frame.
+/// A scene of so many empty objects, each with a name of its own.
 void OpenEmptyObjects(benchmark::State& state) {
     std::string objects;
     for (std::int64_t index = 0; index < state.range(); ++index) objects += fmt::format("Empty {}: {{}}\n  ", index);
 
-    Run run{BenchOptions()};
-    for (auto _ : state) OpenObjects(run, objects);
-    CountPerEntry(state);
+    OpenEachTime(state, objects);
 }
 BENCHMARK(OpenEmptyObjects)->Arg(10'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -52,9 +57,7 @@ void FollowPathReferences(benchmark::State& state) {
     }
     objects += "Stop#last: {name: Stop, children: {Sign: {}}}\n  Eye: {Camera: {}}\n";
 
-    Run run{BenchOptions()};
-    for (auto _ : state) OpenObjects(run, objects);
-    CountPerEntry(state);
+    OpenEachTime(state, objects);
 }
 BENCHMARK(FollowPathReferences)->Arg(1'000)->Arg(10'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -66,9 +69,7 @@ void FindCalledClasses(benchmark::State& state) {
     }
     objects += "Speaker: {AudioSource: {}}\n";
 
-    Run run{BenchOptions()};
-    for (auto _ : state) OpenObjects(run, objects);
-    CountPerEntry(state);
+    OpenEachTime(state, objects);
 }
 BENCHMARK(FindCalledClasses)->Arg(1'000)->Arg(10'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
