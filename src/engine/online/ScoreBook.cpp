@@ -25,10 +25,20 @@ int ScoreValue(const Json& number) {
     return std::max(TruncateToInt(Whole(number).get<double>()), 0);
 }
 
+constexpr std::int64_t kDaySeconds = 24 * 3600;
+constexpr std::int64_t kDaysPerWeek = 7;
+/// Day 0, 1970-01-01, was a Thursday.
+constexpr std::int64_t kDaysSinceMonday = 3;
+constexpr TimeSpan kSpans[] = {TimeSpan::Today, TimeSpan::Week, TimeSpan::AllTime};
+
+/// Rounds towards minus infinity, so that the day before day 0 is -1.
+std::int64_t DividedDown(std::int64_t value, std::int64_t divisor) {
+    return value / divisor - (value % divisor < 0);
+}
+
 bool Within(TimeSpan span, DateTime time) {
-    constexpr int kDaySeconds = 24 * 3600;
-    const auto day = [](DateTime moment) { return moment.seconds / kDaySeconds; };
-    const auto week = [&](DateTime moment) { return (day(moment) + 3) / 7; };  // day 0 was a Thursday
+    const auto day = [](DateTime moment) { return DividedDown(moment.seconds, kDaySeconds); };
+    const auto week = [&](DateTime moment) { return DividedDown(day(moment) + kDaysSinceMonday, kDaysPerWeek); };
 
     if (span == TimeSpan::Today) return day(time) == day(DateTime::Now());
     if (span == TimeSpan::Week) return week(time) == week(DateTime::Now());
@@ -55,6 +65,26 @@ void ScoreBook::Parse(const std::string& text) {
             boards_[board].push_back({score.at("player"), ScoreValue(score.at("score")), {Whole(score.at("time"))}});
         }
     }
+}
+
+void ScoreBook::KeepOnlyBests(std::vector<Score>& scores) {
+    // Of each player, the first row of the highest score within each span, by the order in which they were recorded.
+    std::map<std::pair<std::string, TimeSpan>, std::size_t> bests;
+    for (std::size_t at = 0; at < scores.size(); ++at) {
+        for (TimeSpan span : kSpans) {
+            if (!Within(span, scores[at].time)) continue;
+            const auto [best, first] = bests.try_emplace({scores[at].player, span}, at);
+            if (!first && scores[at].value > scores[best->second].value) best->second = at;
+        }
+    }
+
+    std::vector<bool> needed(scores.size());
+    for (const auto& [key, at] : bests) needed[at] = true;
+    std::vector<Score> kept;
+    for (std::size_t at = 0; at < scores.size(); ++at) {
+        if (needed[at]) kept.push_back(std::move(scores[at]));
+    }
+    scores = std::move(kept);
 }
 
 bool ScoreBook::Save() const {
@@ -96,17 +126,9 @@ std::optional<UserProfile> ScoreBook::Profile(const std::string& userId) const {
 bool ScoreBook::Record(const std::string& board, const UserProfile& player, int score) {
     names_[player.id] = player.userName;
 
-    // Only a score that no later one of its player has matched can be the best of some span, so each player keeps
-    // at most the best of today, of this week and of all time. Of a day's equal scores the first stays; an equal
-    // score on a later day takes the place of the older one.
     std::vector<Score>& scores = boards_[board];
-    const bool matchedToday = std::ranges::any_of(scores, [&](const Score& old) {
-        return old.player == player.id && old.value >= score && Within(TimeSpan::Today, old.time);
-    });
-    if (!matchedToday) {
-        std::erase_if(scores, [&](const Score& old) { return old.player == player.id && old.value <= score; });
-        scores.push_back({player.id, score, DateTime::Now()});
-    }
+    scores.push_back({player.id, score, DateTime::Now()});
+    KeepOnlyBests(scores);
     return Save();
 }
 

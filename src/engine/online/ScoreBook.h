@@ -16,7 +16,8 @@ public:
     ScoreBook();
 
     std::vector<std::string> Boards() const;
-    /// The best score of each player within `span`, best first; of equal scores, the earlier.
+    /// The best score of each player within `span`, best first. Of equal scores the earlier stands and ranks higher, so
+    /// that a player who only matches his best keeps its place.
     std::vector<ScoreEntry> Standings(const std::string& board, TimeSpan span) const;
     std::optional<UserProfile> Profile(const std::string& userId) const;
 
@@ -30,6 +31,9 @@ private:
         DateTime time;
     };
 
+    /// Of each player, only the rows that today's, this week's and the all-time standings show from now on: at most
+    /// three.
+    static void KeepOnlyBests(std::vector<Score>& scores);
     void Parse(const std::string& text);
     bool Save() const;
 

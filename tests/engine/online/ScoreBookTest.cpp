@@ -1,5 +1,6 @@
 #include "engine/online/ScoreBook.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -48,20 +49,49 @@ protected:
 };
 
 TEST_F(ScoreBookTest, APlayerKeepsOnlyTheRowsThatSomeStandingsNeed) {
-    for (int day = 0; day < 20; ++day) Win(day, 1422);
-    EXPECT_EQ(RowsOnDisk(), 1) << "a tie on a later day takes the place of the older row";
-    EXPECT_THAT(Best(), ElementsAre("1,422@1", "1,422@1", "1,422@1"));
-
-    Win(21, 3000);  // a Thursday
-    Win(25, 1000);  // the Monday after
-    Win(25, 1000);
-    Win(26, 900);
+    for (int day = 0; day < 30; ++day) Win(day, 1000 - day);
     EXPECT_EQ(RowsOnDisk(), 3) << "the best of all time, of this week and of today";
-    EXPECT_THAT(Best(), ElementsAre("900@1", "1,000@1", "3,000@1"));
+    EXPECT_THAT(Best(), ElementsAre("971@1", "975@1", "1,000@1"));  // day 25 was a Monday
 
-    Win(26, 1000);
-    EXPECT_EQ(RowsOnDisk(), 2);
-    EXPECT_THAT(Best(), ElementsAre("1,000@1", "1,000@1", "3,000@1"));
+    Win(29, 971);
+    Win(29, 970);
+    EXPECT_EQ(RowsOnDisk(), 3);
+    EXPECT_THAT(Best(), ElementsAre("971@1", "975@1", "1,000@1"));
+
+    Win(30, 3000);
+    EXPECT_EQ(RowsOnDisk(), 1);
+    EXPECT_THAT(Best(), ElementsAre("3,000@1", "3,000@1", "3,000@1"));
+}
+
+TEST_F(ScoreBookTest, OfEqualScoresTheEarlierRanksHigher) {
+    Win(0, 1422, "ann");
+    Win(1, 1422, "bob");
+    for (int day = 2; day < 20; ++day) Win(day, 1422, "ann");
+    EXPECT_THAT(Best("ann"), ElementsAre("1,422@1", "1,422@1", "1,422@1"));
+    EXPECT_THAT(Best("bob"), ElementsAre("-", "-", "1,422@2")) << "matching a best keeps its place";
+    EXPECT_EQ(RowsOnDisk(), 4) << "Ann's first, this week's first and today's, and Bob's";
+}
+
+TEST_F(ScoreBookTest, ADayOrAWeekBefore1970EndsAtItsMidnight) {
+    // The day of the score, the day of the standings, and what today's and this week's standings show.
+    const struct {
+        double scored, shown;
+        const char* today;
+        const char* week;
+    } cases[] = {
+        {-1, 0, "-", "500@1"},       // the Wednesday before the Thursday of day 0
+        {-1, -1, "500@1", "500@1"},  // that Wednesday
+        {-3, 3, "-", "500@1"},       // Monday 1969-12-29 and the Sunday after
+        {-4, -3, "-", "-"},          // the Sunday before, and that Monday
+        {-4, -10, "-", "500@1"},     // that Sunday and the Monday before it
+    };
+    for (const auto& [scored, shown, today, week] : cases) {
+        SCOPED_TRACE(fmt::format("scored on day {}, shown on day {}", scored, shown));
+        std::filesystem::remove(options.dataFolder + "/leaderboards.json");
+        Win(scored, 500);
+        now = (shown + 0.5) * kDay;
+        EXPECT_THAT(Best(), ElementsAre(today, week, "500@1"));
+    }
 }
 
 }  // namespace
