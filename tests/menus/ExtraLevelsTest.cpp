@@ -140,6 +140,31 @@ TEST_F(ExtraLevelsThreadedTest, TheDifficultyPopupLeadsFromOneExtraLevelToTheNex
     EXPECT_TRUE(Until([] { return SceneManagement::Name() == "Level8"; }, 5));
 }
 
+TEST_F(ExtraLevelsThreadedTest, BackUnderTheNextLevelsDownloadLeavesForTheMap) {
+    Publish("First");
+    ASSERT_TRUE(PlayLevel7());
+    Publish("First", Entry(8, "Level8.yaml", SceneWith("Eighth")));
+    server.Hang("/Level8.yaml");
+    Launch();
+    Open("Menu");
+    LoadAdressables::Instance()->isLoadingDependencies = true;  // the map only lists, and Level7 is stored
+    StartLevel7();
+    ASSERT_TRUE(Until([] { return SceneManagement::Name() == "Level7" && !LoadingPopupShown(); }));
+
+    UIManager::Instance()->difficultySelection->Open();
+    Seconds(0.3f);
+    Tap("Play mission");
+    ASSERT_TRUE(Until([] { return LoadingPopupShown(); }));
+    Seconds(1);
+    Press(Key::Back);
+    EXPECT_TRUE(Until([] { return !LoadingPopupShown(); }, 5));
+    Seconds(1.2f);
+    EXPECT_EQ(Logged("Level download called off"), 1);
+    EXPECT_EQ(SceneManagement::Name(), "LevelSelect") << "as the back key leaves any level";
+    EXPECT_FALSE(FindByName("Error popup"));
+    EXPECT_FALSE(UIManager::Instance()->m_GamePlayCanvas->Active());
+}
+
 TEST_F(ExtraLevelsThreadedTest, ABadUpdateEndsInTheErrorPopupAndLeavesTheCacheAlone) {
     Publish("First");
     ASSERT_TRUE(PlayLevel7());

@@ -270,8 +270,9 @@ void LoadAdressables::OnSceneDone(const DeliveryProgress& load) {
 void LoadAdressables::ReturnToMap() {
     Log::Info("Level download called off");
     if (UILoaderWindow) UILoaderWindow->object().SetActive(false);
-    // Afresh, as the error popup leaves it, since the start has begun to leave the map.
-    SceneManagement::Load(SceneManagement::Name());
+    // From a level, where the back key leads under any load; from the map, the map afresh, as the error popup leaves
+    // it, since the start has begun to leave it.
+    SceneManagement::Load(SceneManagement::IsLevel() ? SceneName::kLevelSelect : SceneManagement::Name());
 }
 
 void LoadAdressables::GiveUp(std::string_view reason) {
