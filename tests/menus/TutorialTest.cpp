@@ -1,6 +1,8 @@
 #include "core/BackButton.h"
 #include "core/Data.h"
 #include "core/SceneManagement.h"
+#include "core/UILoading.h"
+#include "core/UIManager.h"
 #include "enemies/Stats.h"
 #include "engine/online/Analytics.h"
 #include "menus/TutorialHints.h"
@@ -36,13 +38,20 @@ TEST_F(TutorialTest, TheFirstOfItsEndAndTheBackKeyInOneFrameWins) {
     WriteContent("scenes/Menu.yaml", "objects: {Title: {}}");
     const struct {
         bool finishedFirst;
+        bool loadingPopup;  // without it, the back key finds no popup over the tutorial
         const char* scene;
         const char* event;
-    } cases[] = {{true, "LevelSelect", "TutorialFinished"}, {false, "Menu", "TutorialSkipped"}};
+    } cases[] = {{true, true, "LevelSelect", "TutorialFinished"},
+                 {true, false, "LevelSelect", "TutorialFinished"},
+                 {false, true, "Menu", "TutorialSkipped"}};
 
     for (const auto& expected : cases) {
-        SCOPED_TRACE(expected.scene);
+        SCOPED_TRACE(fmt::format("{} {}", expected.scene, expected.loadingPopup));
         Open("Tutorial");
+        Data::ReplayingTutorial(false);  // or the end too would lead to the menu
+        UIManager& shell = *UIManager::Instance();
+        const Handle<UILoading> loader = shell.loader;
+        if (!expected.loadingPopup) shell.loader = nullptr;
         const int finished = Analytics::Count("TutorialFinished");
         const int skipped = Analytics::Count("TutorialSkipped");
         TutorialManager& tutorial = Named<TutorialManager>("Tutorial");
@@ -51,6 +60,7 @@ TEST_F(TutorialTest, TheFirstOfItsEndAndTheBackKeyInOneFrameWins) {
         if (!expected.finishedFirst) tutorial.FinishedTutorial();
         ASSERT_TRUE(Until([] { return SceneManagement::Name() != "Tutorial"; }));
         Frames(30);
+        shell.loader = loader;
         EXPECT_EQ(SceneManagement::Name(), expected.scene);
         EXPECT_EQ(Analytics::Count("TutorialFinished") - finished + Analytics::Count("TutorialSkipped") - skipped, 1);
         EXPECT_EQ(Analytics::Count(expected.event), (expected.finishedFirst ? finished : skipped) + 1);

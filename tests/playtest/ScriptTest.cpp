@@ -18,9 +18,11 @@
 namespace quarry::playtest {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::ThrowsMessage;
 
 /// A game in one component.
@@ -214,6 +216,24 @@ TEST_F(Scripts, ALoggedErrorCountsUnlessItIsAllowed) {
     EXPECT_THAT(session.journal.Errors(), ElementsAre("script:1: call Toy.Complain\n    error: the toy is broken"));
     Play(session, "allow \"toy is\"");
     EXPECT_THAT(session.journal.Errors(), IsEmpty());
+}
+
+// A line of the log may quote a server, and both the echo and the report of errors go to a terminal.
+TEST(Journal, WritesOutWhatCouldSteerTheTerminal) {
+    testing::internal::CaptureStderr();
+    std::vector<std::string> errors;
+    {
+        const Journal journal(true);
+        Log::Error("Country: {}",
+                   "\x1b[2J\u009b"
+                   "2J");
+        errors = journal.Errors();
+    }
+    const std::string echoed = testing::internal::GetCapturedStderr();
+    for (const std::string& printed : {echoed, errors.at(0)}) {
+        EXPECT_THAT(printed, HasSubstr("Country: \\x1b[2J\\u009b2J"));
+        EXPECT_THAT(printed, Not(AnyOf(HasSubstr("\x1b"), HasSubstr("\u009b"))));
+    }
 }
 
 TEST_F(Scripts, OneSeedGivesOneRunWithOrWithoutShots) {
