@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 
@@ -28,9 +29,9 @@ bool ReadSize(const std::string& text, Vec2& size) {
     return true;
 }
 
-/// An empty name, a file or a name longer than the system lets a file's path be would leave nothing saved. A folder
-/// that cannot be written is let through: the game warns of it and plays on, as when the folder becomes unwritable
-/// later.
+/// An empty name, a file, a loop of links or a name longer than the system lets a file's path be would leave nothing
+/// saved. A folder that cannot be written is let through: the game warns of it and plays on, as when the folder becomes
+/// unwritable later.
 std::string CheckSaveFolder(const std::string& folder) {
     // The rest of a path leaves room for the names of the files kept there, up to a set-aside save's log.
     constexpr std::size_t kLongest = PATH_MAX - 64;
@@ -40,7 +41,9 @@ std::string CheckSaveFolder(const std::string& folder) {
                            kLongest);
     }
     std::error_code error;
-    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+    const auto kind = std::filesystem::status(folder, error).type();
+    if (error.value() == ELOOP) return "'" + folder + "' is a loop of links, not a folder";
+    if (!error && kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::directory)
         return "'" + folder + "' is a file, not a folder";
     return "";
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <tuple>
 
 #include "engine/base/Text.h"
@@ -49,6 +50,7 @@ TEST_F(Program, AnswersWithoutADisplay) {
 
 TEST_F(Program, RefusesToStartWhereNothingCouldBeSaved) {
     home.Write("a-file", "");
+    std::filesystem::create_directory_symlink(home.Path() + "/loop", home.Path() + "/loop");
     std::vector<std::string> emptyName = Command("--data-dir", "-u DISPLAY");
     emptyName.emplace_back();
     struct Case {
@@ -59,6 +61,7 @@ TEST_F(Program, RefusesToStartWhereNothingCouldBeSaved) {
     std::vector<Case> cases{
         {emptyName, 2, "--data-dir: expected a folder, not an empty name"},
         {Command("--data-dir " + home.Path() + "/a-file", "-u DISPLAY"), 2, "'" + home.Path() + "/a-file' is a file"},
+        {Command("--data-dir " + home.Path() + "/loop/save", "-u DISPLAY"), 2, "is a loop of links"},
         {Command("--data-dir " + home.Path() + "/new/folder", "-u DISPLAY"), 1, "there is no display"},
         {Command("--data-dir " + home.Path() + "/" + std::string(4100, 'd'), "-u DISPLAY"), 2,
          "too long to hold a save"},
