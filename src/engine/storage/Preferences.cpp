@@ -12,6 +12,7 @@
 #include "engine/scene/Run.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/DataFiles.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/SaveFile.h"
 
 namespace quarry::Preferences {
@@ -47,6 +48,7 @@ public:
     Store() {
         if (DataFiles::Folder().empty()) return;
         path_ = DataFiles::Folder() + "/preferences.db";
+        RemoveDrafts(DataFiles::Folder());  // of files that a write was replacing when the game stopped
         Load();
     }
     ~Store() override { Commit(); }
@@ -78,6 +80,12 @@ public:
 
 private:
     void Load() {
+        try {
+            const std::optional<std::string> aside = SaveFile::TakeUpDraft(path_);
+            if (aside && !aside->empty()) Log::Warning("The old save is kept as {}", *aside);
+        } catch (const SaveError& error) {
+            ReportWriteFailure(error);  // the draft stays beside the save until a start can put it in place
+        }
         std::error_code ignored;
         if (!std::filesystem::exists(path_, ignored)) return;
         try {
@@ -152,6 +160,7 @@ private:
     bool Commit() {
         if (path_.empty() || (changed_.empty() && !unreadable_)) return true;
         try {
+            if (file_ && !file_->StillInPlace()) file_.reset();  // its folder was removed, or another file put there
             if (!file_) Reopen();
             file_->Write(changed_, values_);
             changed_.clear();

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -49,9 +51,89 @@ constexpr const char* kSchema =
     "PRAGMA secure_delete = ON;"
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
+/// What SQLite keeps beside a file under the file's name: a log must never meet a file that it was not written for.
+constexpr const char* kJournals[] = {"-journal", "-wal", "-shm"};
+
 void RemoveWithJournals(const std::string& path) {
     std::error_code ignored;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(path + suffix, ignored);
+    fs::remove(path, ignored);
+    for (const char* journal : kJournals) fs::remove(path + journal, ignored);
+}
+
+/// The device and inode of a file; none when it is missing.
+std::pair<std::uint64_t, std::uint64_t> IdentityOf(const std::string& path) {
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0) return {};
+    return {file.st_dev, file.st_ino};
+}
+
+/// Where `Replace` writes the new save until it is whole.
+std::string DraftOf(const std::string& path) {
+    return path + ".new";
+}
+
+/// The first of "<path>.unreadable", "<path>.unreadable-2"... that is free or already another name of the file.
+std::string AsideName(const std::string& path) {
+    std::error_code error;
+    std::string aside = path + ".unreadable";
+    for (int number = 2; fs::exists(aside, error) && !fs::equivalent(aside, path, error); ++number)
+        aside = fmt::format("{}.unreadable-{}", path, number);
+    return aside;
+}
+
+/// Makes renames and new names in the folder of `path` last through a power cut.
+void SyncFolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+/// Gives the file a second name, which keeps it whole whatever then happens under the first; a copy where the file
+/// system has no links.
+void KeepAs(const std::string& path, const std::string& copy) {
+    if (link(path.c_str(), copy.c_str()) == 0 || errno == EEXIST) return;
+    const int failure = errno;
+    std::error_code error;
+    if ((failure == EPERM || failure == EOPNOTSUPP) && fs::copy_file(path, copy, error)) return;
+    throw SaveError(fmt::format("{} cannot be kept: {}", path, std::strerror(failure)));
+}
+
+/// Moves the file at `path`, if any, aside and `draft` into its place, so that at every instant one of them stands
+/// at `path` with its own journals or none: the old file keeps its name until the draft takes it in one rename,
+/// and its journals go aside with it before. Returns the name the old file is kept under, empty when there was
+/// none. On a failure the draft stays where it is.
+std::string PutInPlace(const std::string& draft, const std::string& path) {
+    std::error_code error;
+    std::string aside;
+    if (fs::exists(path, error)) {
+        aside = AsideName(path);
+        KeepAs(path, aside);
+    }
+    std::vector<const char*> moved;
+    const auto putBack = [&] {
+        for (const char* journal : moved) fs::rename(aside + journal, path + journal, error);
+    };
+    for (const char* journal : kJournals) {
+        if (!fs::exists(path + journal, error)) continue;
+        if (aside.empty()) aside = AsideName(path);  // the journals of a file that has gone
+        fs::rename(path + journal, aside + journal, error);
+        if (error) {
+            const std::string failure = error.message();
+            putBack();
+            throw SaveError(failure);
+        }
+        moved.push_back(journal);
+    }
+    fs::rename(draft, path, error);
+    if (error) {
+        const std::string failure = error.message();
+        putBack();
+        throw SaveError(failure);
+    }
+    SyncFolderOf(path);
+    return aside;
 }
 
 class Statement {
@@ -128,10 +210,21 @@ const char* NamesAsGiven() {
 /// SQLite's own file system takes names of up to 512 bytes, and its journals add a few to the save's.
 constexpr std::size_t kLongestPlainName = 480;
 
+/// The name that SQLite's own file system makes of `path`: absolute, with every link resolved; empty when that
+/// cannot be told.
+std::string FullName(const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error) return "";
+    const fs::path folder = fs::weakly_canonical(absolute.parent_path(), error);
+    return error ? "" : (folder / absolute.filename()).string();
+}
+
 /// A descriptor of the folder that holds `path` when the path is too long to be given to SQLite as it is; -1 when
 /// it is short enough or the folder cannot be opened.
 int OpenFolderOf(const std::string& path) {
-    if (path.size() <= kLongestPlainName) return -1;
+    const std::string fullName = FullName(path);
+    if (!fullName.empty() && fullName.size() <= kLongestPlainName) return -1;
     const fs::path folder = fs::path(path).parent_path();
     return open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
@@ -169,6 +262,10 @@ SaveFile SaveFile::Open(const std::string& path) {
             "PRAGMA synchronous = NORMAL;");
     Execute(file.database_.get(), kSchema);
     if (sqlite3_db_readonly(file.database_.get(), "main") == 1) throw UnwritableSave("it cannot be written");
+    file.path_ = path;
+    file.identity_ = IdentityOf(path);
+    file.logIdentity_ = IdentityOf(path + "-wal");
+    file.indexIdentity_ = IdentityOf(path + "-shm");
     return file;
 }
 
@@ -182,44 +279,59 @@ SaveFile SaveFile::OpenToRead(const std::string& path) {
 
 std::string SaveFile::SetAside(const std::string& path) {
     std::error_code error;
-    std::string aside = path + ".unreadable";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.unreadable-{}", path, number);
-
+    const std::string aside = AsideName(path);
     fs::rename(path, aside, error);
     if (error) throw SaveError(error.message());
-    for (const char* journal : {"-wal", "-shm"}) fs::rename(path + journal, aside + journal, error);
+    for (const char* journal : kJournals) fs::rename(path + journal, aside + journal, error);
     return aside;
 }
 
 std::string SaveFile::Replace(const std::string& path, const SavedValues& values) {
-    const std::string draft = path + ".new";
+    const std::string draft = DraftOf(path);
     RemoveWithJournals(draft);
     try {
         // A rollback journal with full syncs: once the commit returns, the draft is whole on disk by itself.
         SaveFile file(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        Execute(file.database_.get(), kSchema);
         std::set<std::string> keys;
         for (const auto& [key, value] : values) keys.insert(key);
-        file.Write(keys, values);
+        // The table and its rows in one transaction, so that a draft that has a table has every row.
+        Execute(file.database_.get(), "BEGIN IMMEDIATE");
+        Execute(file.database_.get(), kSchema);
+        file.WriteRows(keys, values);
+        Execute(file.database_.get(), "COMMIT");
     } catch (const SaveError&) {
         RemoveWithJournals(draft);
         throw;
     }
-    std::string aside;
-    try {
-        aside = SetAside(path);
-    } catch (const SaveError&) {
-        RemoveWithJournals(draft);
-        throw;
-    }
+    return PutInPlace(draft, path);  // on a failure the draft stays, whole, for the next start to take up
+}
+
+std::optional<std::string> SaveFile::TakeUpDraft(const std::string& path) {
+    const std::string draft = DraftOf(path);
     std::error_code error;
-    fs::rename(draft, path, error);
-    if (error) {
-        fs::rename(aside, path, error);  // put the old one back rather than leave no save at all
-        RemoveWithJournals(draft);
-        throw SaveError(error.message());
+    if (!fs::exists(draft, error)) return std::nullopt;
+    // Whole once the one transaction that writes it has committed: its journal is gone and its table reads.
+    bool whole = !fs::exists(draft + "-journal", error);
+    try {
+        if (whole) OpenToRead(draft).Read();
+    } catch (const SaveError&) {
+        whole = false;
     }
-    return aside;
+    if (!whole) {
+        RemoveWithJournals(draft);
+        return std::nullopt;
+    }
+    return PutInPlace(draft, path);
+}
+
+bool SaveFile::StillInPlace() {
+    if (IdentityOf(path_) == identity_) return true;
+    // SQLite leaves the log of a moved file where it is, and it would be read into whatever file next has that name.
+    database_.reset();
+    std::error_code ignored;
+    if (IdentityOf(path_ + "-wal") == logIdentity_) fs::remove(path_ + "-wal", ignored);
+    if (IdentityOf(path_ + "-shm") == indexIdentity_) fs::remove(path_ + "-shm", ignored);
+    return false;
 }
 
 SavedValues SaveFile::Read() {
@@ -234,10 +346,14 @@ SavedValues SaveFile::Read() {
 }
 
 void SaveFile::Write(const std::set<std::string>& keys, const SavedValues& values) {
+    Execute(database_.get(), "BEGIN IMMEDIATE");
+    WriteRows(keys, values);
+    Execute(database_.get(), "COMMIT");
+}
+
+void SaveFile::WriteRows(const std::set<std::string>& keys, const SavedValues& values) {
     Statement store(database_.get(), "REPLACE INTO preferences (key, value) VALUES (?, ?)");
     Statement remove(database_.get(), "DELETE FROM preferences WHERE key = ?");
-
-    Execute(database_.get(), "BEGIN IMMEDIATE");
     for (const std::string& key : keys) {
         if (const auto entry = values.find(key); entry != values.end()) {
             std::visit([&](const auto& value) { store.Run(key, value); }, entry->second);
@@ -245,7 +361,6 @@ void SaveFile::Write(const std::set<std::string>& keys, const SavedValues& value
             remove.Run(key);
         }
     }
-    Execute(database_.get(), "COMMIT");
 }
 
 }  // namespace quarry

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -60,6 +63,10 @@ public:
     /// Writes `values` whole into a new file first, and only then sets the file at `path` aside and puts the new one
     /// in its place; returns the name the old one is kept under. A failure leaves the old file where it was.
     static std::string Replace(const std::string& path, const SavedValues& values);
+    /// Finishes a `Replace` that the program stopped during: a draft that was written whole takes the place of the
+    /// file at `path` as `Replace` would have put it; one that is not whole is removed. Returns the name the old file
+    /// is kept under (empty when there was none), or nothing when no draft was put in place.
+    static std::optional<std::string> TakeUpDraft(const std::string& path);
 
     /// Throws a `DamagedSave` for a file that is damaged anywhere, since a damaged table may read and then lose what is
     /// written.
@@ -69,6 +76,9 @@ public:
     static SalvagedSave Salvage(const std::string& path);
     /// In one transaction, stores each of `keys` as `values` has it, or removes it. Close the file after a failure.
     void Write(const std::set<std::string>& keys, const SavedValues& values);
+    /// False once the file that `Open` opened no longer stands at its path, as when its folder has been removed; it is
+    /// then closed, with its log, and the path is to be opened anew.
+    bool StillInPlace();
 
 private:
     /// Open for as long as the database is: SQLite reaches the file and its journal through it.
@@ -83,8 +93,14 @@ private:
     /// `query` follows the file's name in its address, as "?immutable=1".
     SaveFile(const std::string& path, int flags, std::string_view query = "");
 
+    /// `Write` without its transaction.
+    void WriteRows(const std::set<std::string>& keys, const SavedValues& values);
+
     std::unique_ptr<Folder> folder_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    /// Of a file opened to be written.
+    std::string path_;
+    std::pair<std::uint64_t, std::uint64_t> identity_, logIdentity_, indexIdentity_;  // device and inode
 };
 
 }  // namespace quarry

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "NameFaults.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Files.h"
@@ -32,19 +33,13 @@ protected:
         Game();
     }
 
-    /// What `play` returns, run in a child process in which no file may grow, as on a full disk, until it calls
-    /// `RoomAgain`.
-    static std::string OnAFullDisk(const std::function<std::string()>& play) {
+    /// What `play` returns, run in a child process; "killed" when the child dies of a signal.
+    static std::string InAChild(const std::function<std::string()>& play) {
         int report[2];
         if (pipe(report) != 0) return "no pipe";
         const pid_t child = fork();
         if (child == 0) {
             close(report[0]);
-            signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails as it would on a full disk
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 0;
-            setrlimit(RLIMIT_FSIZE, &limit);
             alarm(60);
             const std::string said = play();
             const ssize_t written = write(report[1], said.data(), said.size());
@@ -57,7 +52,20 @@ protected:
         close(report[0]);
         int status = 0;
         waitpid(child, &status, 0);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return "killed";
         return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "the child failed: " + said;
+    }
+
+    /// The same in a child in which no file may grow, as on a full disk, until it calls `RoomAgain`.
+    static std::string OnAFullDisk(const std::function<std::string()>& play) {
+        return InAChild([&] {
+            signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails as it would on a full disk
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            return play();
+        });
     }
 
     static void RoomAgain() {
@@ -65,6 +73,32 @@ protected:
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = limit.rlim_max;
         setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    /// A save whose log holds its last session, "cubes" 9 and "key 0" 100 over "key 0" to "key 299", and whose
+    /// file is damaged in a page that the log does not hold. A copy lies beside it as "copy.db".
+    void LayDownADamagedSaveAndItsLog() {
+        constexpr std::size_t kPage = 4096, kFrame = 24 + kPage;
+        Game();
+        for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+        Restart();
+        Preferences::SetInt("cubes", 9);
+        Preferences::SetInt("key 0", 100);
+        Frames(1);
+        std::string file = *ReadWholeFile(SavePath());
+        const std::string log = *ReadWholeFile(SavePath() + "-wal");
+        Quit();
+
+        std::set<std::size_t> logged;  // page numbers
+        for (std::size_t at = 32; at + kFrame <= log.size(); at += kFrame) {
+            logged.insert(static_cast<unsigned char>(log[at + 2]) << 8 | static_cast<unsigned char>(log[at + 3]));
+        }
+        std::size_t leaf = 2;
+        while (leaf * kPage <= file.size() && (file[(leaf - 1) * kPage] != '\x0a' || logged.contains(leaf))) ++leaf;
+        ASSERT_LE(leaf * kPage, file.size()) << "every page of rows is in the log";
+        file.replace((leaf - 1) * kPage + 8 + 10, 3, "\xff\xff\xff");
+        ASSERT_TRUE(ReplaceFile(SavePath(), file) && ReplaceFile(SavePath() + "-wal", log));
+        ASSERT_TRUE(ReplaceFile(PathOf("copy.db"), file) && ReplaceFile(PathOf("copy.db-wal"), log));
     }
 
     /// Never returns: it is meant to be killed.
@@ -111,6 +145,51 @@ TEST_F(StorageTest, AFolderDeeperThanSQLiteCanNameHoldsTheSave) {
     EXPECT_EQ(Preferences::GetInt("volume"), 777);
     Quit();
     EXPECT_EQ(OnDisk(), (SavedValues{{"volume", 777}}));
+}
+
+TEST_F(StorageTest, AShortNameForALongFolderHoldsTheSave) {
+    const std::string home = options.dataFolder,
+                      deep = home + "/" + std::string(250, 'a') + "/" + std::string(250, 'b');
+    fs::create_directories(deep);
+    fs::create_directory_symlink(deep, home + "/link");
+    const fs::path workingFolder = fs::current_path();
+    for (const auto& [folder, from] :
+         {std::pair{home + "/link", workingFolder.string()}, std::pair{std::string("save"), deep}}) {
+        SCOPED_TRACE(folder);
+        fs::current_path(from);
+        options.dataFolder = folder;
+        Game();
+        Preferences::SetInt("volume", 777);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("volume"), 777);
+        Quit();
+        fs::current_path(workingFolder);
+    }
+    EXPECT_EQ(Logged("Cannot"), 0);
+}
+
+TEST_F(StorageTest, ASaveWhoseFolderIsRemovedOrWhoseFileIsReplacedDuringPlayIsWrittenAnew) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "another save in its place" : "the folder removed");
+        fs::remove_all(options.dataFolder);
+        Game();
+        Preferences::SetInt("cubes", 201);
+        Preferences::SetInt("level", 102);
+        Frames(1);
+        if (replaced) {
+            SaveFile::Replace(PathOf("other.db"), {{"other", 1}});
+            fs::rename(PathOf("other.db"), SavePath());
+        } else {
+            fs::remove_all(options.dataFolder);
+        }
+        Preferences::SetInt("cubes", 204);
+        Frames(1);
+        Quit();
+        SavedValues expected{{"cubes", 204}, {"level", 102}};
+        if (replaced) expected.emplace("other", 1);
+        EXPECT_EQ(OnDisk(), expected);
+    }
+    EXPECT_EQ(Logged("Cannot"), 0);
 }
 
 TEST_F(StorageTest, ChangesReachTheDiskAtTheEndOfTheirFrameAndOnlyChangesDo) {
@@ -288,27 +367,7 @@ TEST_F(StorageTest, ADamagedSaveKeepsTheValuesThatStillReadAndSaysWhichAreLost) 
 }
 
 TEST_F(StorageTest, ADamagedSaveKeepsWhatItsLogHeld) {
-    constexpr std::size_t kPage = 4096, kFrame = 24 + kPage;
-    Game();
-    for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
-    Restart();
-    Preferences::SetInt("cubes", 9);
-    Preferences::SetInt("key 0", 100);
-    Frames(1);
-    std::string file = *ReadWholeFile(SavePath());
-    const std::string log = *ReadWholeFile(SavePath() + "-wal");
-    Quit();
-
-    std::set<std::size_t> logged;  // page numbers
-    for (std::size_t at = 32; at + kFrame <= log.size(); at += kFrame) {
-        logged.insert(static_cast<unsigned char>(log[at + 2]) << 8 | static_cast<unsigned char>(log[at + 3]));
-    }
-    std::size_t leaf = 2;
-    while (leaf * kPage <= file.size() && (file[(leaf - 1) * kPage] != '\x0a' || logged.contains(leaf))) ++leaf;
-    ASSERT_LE(leaf * kPage, file.size()) << "every page of rows is in the log";
-    file.replace((leaf - 1) * kPage + 8 + 10, 3, "\xff\xff\xff");
-    ASSERT_TRUE(ReplaceFile(SavePath(), file) && ReplaceFile(SavePath() + "-wal", log));
-    ASSERT_TRUE(ReplaceFile(PathOf("copy.db"), file) && ReplaceFile(PathOf("copy.db-wal"), log));
+    ASSERT_NO_FATAL_FAILURE(LayDownADamagedSaveAndItsLog());
     const SalvagedSave salvaged = SaveFile::Salvage(PathOf("copy.db"));  // as it is, before SQLite opens it
     EXPECT_EQ(salvaged.values.at("cubes"), SavedValue(9));
     EXPECT_EQ(salvaged.lostRows, 2);
@@ -318,6 +377,43 @@ TEST_F(StorageTest, ADamagedSaveKeepsWhatItsLogHeld) {
     EXPECT_EQ(Preferences::GetInt("key 0"), 100);
     EXPECT_EQ(Preferences::GetInt("key 299"), 299);
     EXPECT_EQ(Logged("lost 2 values whose keys are lost too"), 1);
+}
+
+TEST_F(StorageTest, AKillOrAFailureAtAnyStepOfASalvageLosesNothingThatWasSaved) {
+    using NameFaults::Fault;
+    for (const Fault fault : {Fault::Kill, Fault::FailOnce, Fault::FailFromThen}) {
+        int rounds = 0;
+        for (int at = 1;; ++at, ++rounds) {
+            SCOPED_TRACE(fmt::format("fault {} at call {}", static_cast<int>(fault), at));
+            fs::remove_all(options.dataFolder);
+            ASSERT_NO_FATAL_FAILURE(LayDownADamagedSaveAndItsLog());
+            const std::string said = InAChild([&] {
+                NameFaults::Arm(at, fault);
+                Game();
+                Preferences::GetInt("cubes");
+                Frames(1);  // the salvaged values go into a new save
+                NameFaults::Disarm();
+                Seconds(6);  // the next try, after a failure
+                Quit();
+                return fmt::format("{}, {} said Success", NameFaults::Calls() < at ? "unharmed" : "faulty",
+                                   Logged("Success"));
+            });
+            if (said == "unharmed, 0 said Success") break;
+            ASSERT_THAT(said, testing::AnyOf("killed", "faulty, 0 said Success"));
+
+            for (int start = 0; start < 2; ++start) {
+                Game();
+                ASSERT_EQ(Preferences::GetInt("cubes"), 9);
+                ASSERT_EQ(Preferences::GetInt("key 0"), 100);
+                ASSERT_EQ(Preferences::GetInt("key 299"), 299);
+                Quit();
+            }
+            ASSERT_EQ(OnDisk().size(), 299u) << "all but the two rows that the damage took";
+            ASSERT_TRUE(fs::exists(SavePath() + ".unreadable"));
+            EXPECT_EQ(Logged("Starting afresh"), 0);
+        }
+        EXPECT_GT(rounds, 3);
+    }
 }
 
 TEST_F(StorageTest, AWrongPageSizeOrReservedCountInTheHeaderLosesNothing) {
@@ -480,15 +576,16 @@ TEST_F(StorageTest, AFullDiskNeverSetsASaveAsideAndTheNewSaveIsWholeBeforeTheOld
             Preferences::SetInt("cubes", 778);
             Seconds(12);  // two more tries
             const std::string whileFull =
-                fmt::format("read {}, damaged {}, cannot save {}, in place {}, aside {}", cubes, Logged("is damaged"),
-                            Logged("Cannot write the save"), ReadWholeFile(SavePath()) == before,
-                            fs::exists(SavePath() + ".unreadable"));
+                fmt::format("read {}, damaged {}, cannot save {}, in place {}, aside {}, draft {}", cubes,
+                            Logged("is damaged"), Logged("Cannot write the save"), ReadWholeFile(SavePath()) == before,
+                            fs::exists(SavePath() + ".unreadable"), fs::exists(SavePath() + ".new"));
             RoomAgain();
             Seconds(6);
             Quit();
             return whileFull;
         });
-        EXPECT_EQ(said, fmt::format("read 777, damaged {:d}, cannot save 1, in place true, aside false", damaged));
+        EXPECT_EQ(said, fmt::format("read 777, damaged {:d}, cannot save 1, in place true, aside false, draft false",
+                                    damaged));
 
         Game();
         EXPECT_EQ(Preferences::GetInt("cubes"), 778) << "the next try after the disk has room saves";
@@ -500,34 +597,43 @@ TEST_F(StorageTest, AFullDiskNeverSetsASaveAsideAndTheNewSaveIsWholeBeforeTheOld
     EXPECT_EQ(Logged("is damaged"), 0);
 }
 
-TEST_F(StorageTest, ASaveThatACrashLeftWithItsLogIsReadAndKeptOnAFullDisk) {
-    Game();
-    for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
-    Preferences::SetInt("cubes", 777);
-    Frames(2);  // committed to the log, which only a clean quit folds into the file
-    std::map<std::string, std::string> crashed;
-    for (const char* part : {"", "-wal", "-shm"}) crashed[part] = *ReadWholeFile(SavePath() + part);
-    Quit();
-    for (const auto& [part, bytes] : crashed) ASSERT_TRUE(ReplaceFile(SavePath() + part, bytes));
+TEST_F(StorageTest, ASaveThatACrashLeftWithItsLogIsReadOnAFullDiskAndJudgedOnceThereIsRoom) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a damaged save" : "a sound save");
+        fs::remove_all(options.dataFolder);
+        if (damaged) {
+            ASSERT_NO_FATAL_FAILURE(LayDownADamagedSaveAndItsLog());
+        } else {
+            Game();
+            for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+            Preferences::SetInt("cubes", 9);
+            Frames(2);  // committed to the log, which only a clean quit folds into the file
+            std::map<std::string, std::string> crashed;
+            for (const char* part : {"", "-wal", "-shm"}) crashed[part] = *ReadWholeFile(SavePath() + part);
+            Quit();
+            for (const auto& [part, bytes] : crashed) ASSERT_TRUE(ReplaceFile(SavePath() + part, bytes));
+        }
 
-    const std::string said = OnAFullDisk([&] {
+        const std::string said = OnAFullDisk([&] {
+            Game();
+            const int cubes = Preferences::GetInt("cubes");
+            Preferences::SetInt("cubes", 778);
+            Seconds(12);
+            const std::string whileFull =
+                fmt::format("read {}, damaged {}, cannot save {}, aside {}", cubes, Logged("is damaged"),
+                            Logged("Cannot write the save"), fs::exists(SavePath() + ".unreadable"));
+            RoomAgain();
+            Seconds(6);
+            Quit();
+            return fmt::format("{}; then damaged {}", whileFull, Logged("is damaged"));
+        });
+        EXPECT_EQ(said, fmt::format("read 9, damaged 0, cannot save 1, aside false; then damaged {:d}", damaged));
         Game();
-        const int cubes = Preferences::GetInt("cubes");
-        Preferences::SetInt("cubes", 778);
-        Seconds(12);
-        const std::string whileFull =
-            fmt::format("read {}, damaged {}, cannot save {}, aside {}", cubes, Logged("is damaged"),
-                        Logged("Cannot write the save"), fs::exists(SavePath() + ".unreadable"));
-        RoomAgain();
-        Seconds(6);
+        EXPECT_EQ(Preferences::GetInt("cubes"), 778);
+        EXPECT_EQ(Preferences::GetInt("key 299"), 299);
         Quit();
-        return whileFull;
-    });
-    EXPECT_EQ(said, "read 777, damaged 0, cannot save 1, aside false");
-    Game();
-    EXPECT_EQ(Preferences::GetInt("cubes"), 778);
-    EXPECT_EQ(Preferences::GetInt("key 299"), 299);
-    EXPECT_FALSE(fs::exists(SavePath() + ".unreadable"));
+        EXPECT_EQ(fs::exists(SavePath() + ".unreadable"), damaged) << "SQLite judged the file before it was written";
+    }
 }
 
 TEST_F(StorageTest, DataFilesBehaveAlikeOnDiskAndInMemory) {
@@ -566,6 +672,29 @@ TEST_F(StorageTest, AFailedReplacementLeavesNoDraftBehind) {
     EXPECT_FALSE(DataFiles::Write("taken", "y"));
     EXPECT_EQ(std::distance(fs::directory_iterator(options.dataFolder), {}), 1);
     EXPECT_EQ(Logged("Cannot write"), 1);
+}
+
+TEST_F(StorageTest, AStartRemovesTheDraftsThatAKilledWriteLeftAndNothingElse) {
+    const std::string said = InAChild([&] {
+        Game();
+        NameFaults::Arm(1, NameFaults::Fault::Kill);  // at the rename that would put the draft in place
+        return fmt::format("written {}", DataFiles::Write("DynamicBalanceSettings.json", "{}"));
+    });
+    ASSERT_EQ(said, "killed");
+    const char* others[] = {"notes.txt.backup", "notes.draft-abc", ".draft-abcdef", "sub/device-id.draft-abcdef",
+                            "folder.draft-abcdef/a"};
+    for (const char* name : others) ASSERT_TRUE(ReplaceFile(PathOf(name), name));
+    std::set<std::string> before;
+    for (const auto& entry : fs::directory_iterator(options.dataFolder)) before.insert(entry.path().filename());
+    ASSERT_EQ(before.size(), 6u);
+
+    Game();
+    Preferences::GetInt("cubes");
+    for (const char* name : others) EXPECT_EQ(ReadWholeFile(PathOf(name)), name);
+    std::set<std::string> after;
+    for (const auto& entry : fs::directory_iterator(options.dataFolder)) after.insert(entry.path().filename());
+    EXPECT_EQ(after.size(), 5u);
+    for (const std::string& name : after) EXPECT_FALSE(name.starts_with("DynamicBalanceSettings.json")) << name;
 }
 
 TEST(Base64Test, MatchesTheStandardAndRefusesAnythingElse) {
