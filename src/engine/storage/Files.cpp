@@ -65,6 +65,16 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     return false;
 }
 
+bool HasRoomFor(const std::string& folder, std::size_t bytes) {
+    std::string probe = fmt::format("{}/room{}{}", folder, kDraftMark, std::string(kDraftLetters, 'X'));
+    const int file = mkostemp(probe.data(), O_CLOEXEC);
+    if (file < 0) return false;
+    const bool written = WriteAll(file, std::string(bytes, '\0')) && fsync(file) == 0;
+    close(file);
+    unlink(probe.c_str());
+    return written;
+}
+
 void RemoveDrafts(const std::string& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {

@@ -12,6 +12,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 /// Creates the folders on the way. Whenever the program dies, the file is either the old one or the new one.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
 
+/// Whether a new file of `bytes` can be written whole into the folder now.
+bool HasRoomFor(const std::string& folder, std::size_t bytes);
+
 /// Removes from the folder itself (not the folders in it) the drafts that `ReplaceFile` leaves when the program dies
 /// during it, and nothing else.
 void RemoveDrafts(const std::string& folder);

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/math/Scalar.h"
+#include "engine/storage/Files.h"
 
 namespace quarry {
 namespace {
@@ -67,6 +68,72 @@ std::pair<std::uint64_t, std::uint64_t> IdentityOf(const std::string& path) {
     return {file.st_dev, file.st_ino};
 }
 
+/// The second name that `LogKeeper` gives a log.
+std::string KeptLogOf(const std::string& path) {
+    return path + "-wal.kept";
+}
+
+/// Puts back a log that a program which died during an opening had kept, if its log has gone since; otherwise the
+/// kept name is dropped.
+void PutBackKeptLog(const std::string& path) {
+    const std::string log = path + "-wal", kept = KeptLogOf(path);
+    std::error_code error;
+    if (!fs::exists(kept, error)) return;
+    if (!fs::exists(log, error) || !fs::equivalent(log, kept, error)) {
+        fs::rename(kept, log, error);
+    } else {
+        fs::remove(kept, error);
+    }
+}
+
+/// Gives the file a second name, which keeps it whole whatever then happens under the first; a copy where the file
+/// system has no links.
+void KeepAs(const std::string& path, const std::string& copy) {
+    if (link(path.c_str(), copy.c_str()) == 0 || errno == EEXIST) return;
+    const int failure = errno;
+    std::error_code error;
+    if ((failure == EPERM || failure == EOPNOTSUPP) && fs::copy_file(path, copy, error)) return;
+    throw SaveError(fmt::format("{} cannot be kept: {}", path, std::strerror(failure)));
+}
+
+/// Keeps a second name for a log that holds commits while a read-write opening is tried: closing a connection that
+/// failed to open may let SQLite remove the log without folding it into the file first.
+class LogKeeper {
+public:
+    explicit LogKeeper(std::string path) : path_(std::move(path)) {
+        PutBackKeptLog(path_);
+        std::error_code error;
+        const auto size = fs::file_size(path_ + "-wal", error);
+        if (error || size == 0) return;
+        KeepAs(path_ + "-wal", KeptLogOf(path_));
+        kept_ = true;
+    }
+    LogKeeper(const LogKeeper&) = delete;
+    LogKeeper& operator=(const LogKeeper&) = delete;
+    ~LogKeeper() {
+        if (kept_) PutBackKeptLog(path_);
+    }
+
+    /// The opening has succeeded, and the log is SQLite's to keep.
+    void Release() {
+        std::error_code ignored;
+        if (std::exchange(kept_, false)) fs::remove(KeptLogOf(path_), ignored);
+    }
+
+private:
+    std::string path_;
+    bool kept_ = false;
+};
+
+/// Bytes that a folder must take for a failed opening to say something of the file: the log's index takes 32 KiB,
+/// and a first commit a few pages of 4 KiB.
+constexpr std::size_t kRoomToOpen = 64 << 10;
+
+std::string FolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
 /// Where `Replace` writes the new save until it is whole.
 std::string DraftOf(const std::string& path) {
     return path + ".new";
@@ -83,21 +150,10 @@ std::string AsideName(const std::string& path) {
 
 /// Makes renames and new names in the folder of `path` last through a power cut.
 void SyncFolderOf(const std::string& path) {
-    const fs::path folder = fs::path(path).parent_path();
-    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     fsync(descriptor);
     close(descriptor);
-}
-
-/// Gives the file a second name, which keeps it whole whatever then happens under the first; a copy where the file
-/// system has no links.
-void KeepAs(const std::string& path, const std::string& copy) {
-    if (link(path.c_str(), copy.c_str()) == 0 || errno == EEXIST) return;
-    const int failure = errno;
-    std::error_code error;
-    if ((failure == EPERM || failure == EOPNOTSUPP) && fs::copy_file(path, copy, error)) return;
-    throw SaveError(fmt::format("{} cannot be kept: {}", path, std::strerror(failure)));
 }
 
 /// Moves the file at `path`, if any, aside and `draft` into its place, so that at every instant one of them stands
@@ -105,6 +161,7 @@ void KeepAs(const std::string& path, const std::string& copy) {
 /// and its journals go aside with it before. Returns the name the old file is kept under, empty when there was
 /// none. On a failure the draft stays where it is.
 std::string PutInPlace(const std::string& draft, const std::string& path) {
+    PutBackKeptLog(path);
     std::error_code error;
     std::string aside;
     if (fs::exists(path, error)) {
@@ -225,8 +282,7 @@ std::string FullName(const std::string& path) {
 int OpenFolderOf(const std::string& path) {
     const std::string fullName = FullName(path);
     if (!fullName.empty() && fullName.size() <= kLongestPlainName) return -1;
-    const fs::path folder = fs::path(path).parent_path();
-    return open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 }  // namespace
@@ -255,17 +311,29 @@ SaveFile SaveFile::Open(const std::string& path) {
     std::error_code ignored;  // opening fails too
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
+    LogKeeper keeper(path);
     SaveFile file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // With a write-ahead log a commit needs no sync: a power cut may lose the last ones, but never tears one.
-    Execute(file.database_.get(),
-            "PRAGMA journal_mode = WAL;"
-            "PRAGMA synchronous = NORMAL;");
-    Execute(file.database_.get(), kSchema);
+    try {
+        // With a write-ahead log a commit needs no sync: a power cut may lose the last ones, but never tears one.
+        Execute(file.database_.get(),
+                "PRAGMA journal_mode = WAL;"
+                "PRAGMA synchronous = NORMAL;");
+        Execute(file.database_.get(), kSchema);
+    } catch (const DamagedSave&) {
+        throw;
+    } catch (const SaveError& error) {
+        // As SQLite answers a log that it will not read, which would otherwise stop every save for ever.
+        const bool refused = (sqlite3_errcode(file.database_.get()) & 0xff) == SQLITE_CANTOPEN;
+        if (refused && HasRoomFor(FolderOf(path), kRoomToOpen))
+            throw DamagedSave(fmt::format("{}, though its folder takes new files", error.what()));
+        throw;
+    }
     if (sqlite3_db_readonly(file.database_.get(), "main") == 1) throw UnwritableSave("it cannot be written");
     file.path_ = path;
     file.identity_ = IdentityOf(path);
     file.logIdentity_ = IdentityOf(path + "-wal");
     file.indexIdentity_ = IdentityOf(path + "-shm");
+    keeper.Release();
     return file;
 }
 

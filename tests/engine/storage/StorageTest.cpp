@@ -75,6 +75,57 @@ protected:
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
+    /// A save that a crash left with its log, which holds its last session: "cubes" 9 and "key 0" 100 over "key 0"
+    /// to "key 299".
+    void LayDownACrashLeftSave() {
+        Game();
+        for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+        Restart();
+        Preferences::SetInt("cubes", 9);
+        Preferences::SetInt("key 0", 100);
+        Frames(2);  // committed to the log, which only a clean quit folds into the file
+        std::map<std::string, std::string> crashed;
+        for (const char* part : {"", "-wal", "-shm"}) crashed[part] = *ReadWholeFile(SavePath() + part);
+        Quit();
+        for (const auto& [part, bytes] : crashed) ASSERT_TRUE(ReplaceFile(SavePath() + part, bytes));
+    }
+
+    /// The same, but its log's header names a version that SQLite refuses, with every checksum made to match.
+    void LayDownASaveWithARefusedLog() {
+        ASSERT_NO_FATAL_FAILURE(LayDownACrashLeftSave());
+        std::string log = *ReadWholeFile(SavePath() + "-wal");
+        constexpr std::size_t kHeader = 32, kFrameHeader = 24, kVersion = 4;
+        const auto word = [&](std::size_t at) {
+            std::uint32_t value = 0;
+            for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(log[at + i]);
+            return value;
+        };
+        const auto put = [&](std::size_t at, std::uint32_t value) {
+            for (std::size_t i = 0; i < 4; ++i) log[at + i] = static_cast<char>(value >> (24 - 8 * i));
+        };
+        const bool bigEndian = (word(0) & 1) != 0;
+        const auto sum = [&](std::size_t at, std::size_t size, std::uint32_t sums[2]) {
+            for (std::size_t i = at; i < at + size; i += 8) {
+                std::uint32_t first = word(i), second = word(i + 4);
+                if (!bigEndian) first = __builtin_bswap32(first), second = __builtin_bswap32(second);
+                sums[0] += first + sums[1];
+                sums[1] += second + sums[0];
+            }
+        };
+        put(kVersion, word(kVersion) + 1);
+        std::uint32_t sums[2] = {0, 0};
+        sum(0, 24, sums);
+        put(24, sums[0]), put(28, sums[1]);
+        const std::size_t page = word(8);
+        for (std::size_t at = kHeader; at + kFrameHeader + page <= log.size(); at += kFrameHeader + page) {
+            sum(at, 8, sums);
+            sum(at + kFrameHeader, page, sums);
+            put(at + 16, sums[0]), put(at + 20, sums[1]);
+        }
+        ASSERT_TRUE(ReplaceFile(SavePath() + "-wal", log));
+        fs::remove(SavePath() + "-shm");
+    }
+
     /// A save whose log holds its last session, "cubes" 9 and "key 0" 100 over "key 0" to "key 299", and whose
     /// file is damaged in a page that the log does not hold. A copy lies beside it as "copy.db".
     void LayDownADamagedSaveAndItsLog() {
@@ -381,39 +432,108 @@ TEST_F(StorageTest, ADamagedSaveKeepsWhatItsLogHeld) {
 
 TEST_F(StorageTest, AKillOrAFailureAtAnyStepOfASalvageLosesNothingThatWasSaved) {
     using NameFaults::Fault;
-    for (const Fault fault : {Fault::Kill, Fault::FailOnce, Fault::FailFromThen}) {
-        int rounds = 0;
-        for (int at = 1;; ++at, ++rounds) {
-            SCOPED_TRACE(fmt::format("fault {} at call {}", static_cast<int>(fault), at));
-            fs::remove_all(options.dataFolder);
-            ASSERT_NO_FATAL_FAILURE(LayDownADamagedSaveAndItsLog());
-            const std::string said = InAChild([&] {
-                NameFaults::Arm(at, fault);
-                Game();
-                Preferences::GetInt("cubes");
-                Frames(1);  // the salvaged values go into a new save
-                NameFaults::Disarm();
-                Seconds(6);  // the next try, after a failure
-                Quit();
-                return fmt::format("{}, {} said Success", NameFaults::Calls() < at ? "unharmed" : "faulty",
-                                   Logged("Success"));
-            });
-            if (said == "unharmed, 0 said Success") break;
-            ASSERT_THAT(said, testing::AnyOf("killed", "faulty, 0 said Success"));
+    const struct {
+        const char* what;
+        std::function<void()> layDown;
+        std::size_t valuesKept;
+    } saves[] = {{"a damaged save", [this] { LayDownADamagedSaveAndItsLog(); }, 299},
+                 {"a log that SQLite refuses", [this] { LayDownASaveWithARefusedLog(); }, 301}};
+    for (const auto& save : saves)
+        for (const Fault fault : {Fault::Kill, Fault::FailOnce, Fault::FailFromThen}) {
+            int rounds = 0;
+            for (int at = 1;; ++at, ++rounds) {
+                SCOPED_TRACE(fmt::format("{}, fault {} at call {}", save.what, static_cast<int>(fault), at));
+                fs::remove_all(options.dataFolder);
+                ASSERT_NO_FATAL_FAILURE(save.layDown());
+                const std::string said = InAChild([&] {
+                    NameFaults::Arm(at, fault);
+                    Game();
+                    Preferences::GetInt("cubes");
+                    Frames(1);  // the salvaged values go into a new save
+                    NameFaults::Disarm();
+                    Seconds(6);  // the next try, after a failure
+                    Quit();
+                    return fmt::format("{}, {} said Success", NameFaults::Calls() < at ? "unharmed" : "faulty",
+                                       Logged("Success"));
+                });
+                if (said == "unharmed, 0 said Success") break;
+                ASSERT_THAT(said, testing::AnyOf("killed", "faulty, 0 said Success"));
 
-            for (int start = 0; start < 2; ++start) {
-                Game();
-                ASSERT_EQ(Preferences::GetInt("cubes"), 9);
-                ASSERT_EQ(Preferences::GetInt("key 0"), 100);
-                ASSERT_EQ(Preferences::GetInt("key 299"), 299);
-                Quit();
+                for (int start = 0; start < 2; ++start) {
+                    Game();
+                    ASSERT_EQ(Preferences::GetInt("cubes"), 9);
+                    ASSERT_EQ(Preferences::GetInt("key 0"), 100);
+                    ASSERT_EQ(Preferences::GetInt("key 299"), 299);
+                    Quit();
+                }
+                ASSERT_EQ(OnDisk().size(), save.valuesKept);
+                ASSERT_TRUE(fs::exists(SavePath() + ".unreadable"));
+                EXPECT_EQ(Logged("Starting afresh"), 0);
             }
-            ASSERT_EQ(OnDisk().size(), 299u) << "all but the two rows that the damage took";
-            ASSERT_TRUE(fs::exists(SavePath() + ".unreadable"));
-            EXPECT_EQ(Logged("Starting afresh"), 0);
+            EXPECT_GT(rounds, 3);
         }
-        EXPECT_GT(rounds, 3);
+}
+
+/// SQLite's calls to `open` and `ftruncate` on the log's index, of which the next `shmFaults` fail.
+int shmFaults = 0;
+sqlite3_syscall_ptr realOpen, realTruncate;
+
+bool IsIndex(const char* path) {
+    return std::string_view(path).ends_with("-shm");
+}
+
+int OpenOrFail(const char* path, int flags, int mode) {
+    if (IsIndex(path) && shmFaults > 0 && shmFaults-- > 0) return errno = EIO, -1;
+    return reinterpret_cast<int (*)(const char*, int, int)>(realOpen)(path, flags, mode);
+}
+
+int TruncateOrFail(int file, off_t size) {
+    char path[64], name[4096] = {};
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", file);
+    if (readlink(path, name, sizeof name - 1) > 0 && IsIndex(name) && shmFaults > 0 && shmFaults-- > 0)
+        return errno = EIO, -1;
+    return reinterpret_cast<int (*)(int, off_t)>(realTruncate)(file, size);
+}
+
+TEST_F(StorageTest, AFailedOpeningNeverCostsTheLogOfTheLastSession) {
+    for (int faults = 1; faults <= 4; ++faults) {
+        SCOPED_TRACE(fmt::format("{} faults at the log's index", faults));
+        fs::remove_all(options.dataFolder);
+        ASSERT_NO_FATAL_FAILURE(LayDownACrashLeftSave());
+        const std::string said = InAChild([&] {
+            sqlite3_vfs* files = sqlite3_vfs_find("unix");
+            realOpen = files->xGetSystemCall(files, "open");
+            realTruncate = files->xGetSystemCall(files, "ftruncate");
+            files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(OpenOrFail));
+            files->xSetSystemCall(files, "ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(TruncateOrFail));
+            shmFaults = faults;
+            Game();
+            const int cubes = Preferences::GetInt("cubes");
+            Quit();
+            return fmt::format("read {}", cubes);
+        });
+        EXPECT_EQ(said, "read 9");
+        Game();
+        EXPECT_EQ(Preferences::GetInt("cubes"), 9);
+        EXPECT_EQ(Preferences::GetInt("key 0"), 100);
+        Quit();
     }
+}
+
+TEST_F(StorageTest, ALogThatSQLiteRefusesWhileTheFolderTakesFilesIsDamageThatStopsNoSave) {
+    ASSERT_NO_FATAL_FAILURE(LayDownASaveWithARefusedLog());
+    const std::string refused = *ReadWholeFile(SavePath() + "-wal");
+    Game();
+    EXPECT_EQ(Preferences::GetInt("cubes"), 9);
+    EXPECT_EQ(Preferences::GetInt("key 0"), 100);
+    Preferences::SetInt("cubes", 10);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("cubes"), 10);
+    EXPECT_EQ(Preferences::GetInt("key 299"), 299);
+    Quit();
+    EXPECT_EQ(Logged("is damaged"), 1);
+    EXPECT_EQ(Logged("Cannot"), 0);
+    EXPECT_TRUE(ReadWholeFile(SavePath() + ".unreadable-wal") == refused) << "the log is kept as it was";
 }
 
 TEST_F(StorageTest, AWrongPageSizeOrReservedCountInTheHeaderLosesNothing) {
@@ -601,18 +721,7 @@ TEST_F(StorageTest, ASaveThatACrashLeftWithItsLogIsReadOnAFullDiskAndJudgedOnceT
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "a damaged save" : "a sound save");
         fs::remove_all(options.dataFolder);
-        if (damaged) {
-            ASSERT_NO_FATAL_FAILURE(LayDownADamagedSaveAndItsLog());
-        } else {
-            Game();
-            for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
-            Preferences::SetInt("cubes", 9);
-            Frames(2);  // committed to the log, which only a clean quit folds into the file
-            std::map<std::string, std::string> crashed;
-            for (const char* part : {"", "-wal", "-shm"}) crashed[part] = *ReadWholeFile(SavePath() + part);
-            Quit();
-            for (const auto& [part, bytes] : crashed) ASSERT_TRUE(ReplaceFile(SavePath() + part, bytes));
-        }
+        ASSERT_NO_FATAL_FAILURE(damaged ? LayDownADamagedSaveAndItsLog() : LayDownACrashLeftSave());
 
         const std::string said = OnAFullDisk([&] {
             Game();
