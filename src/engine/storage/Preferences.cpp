@@ -175,7 +175,8 @@ private:
     void Reopen() {
         if (unjudgedLoss_) Judge();
         if (unreadable_) {
-            Log::Warning("The old save is kept as {}", SaveFile::Replace(path_, values_));
+            const std::string aside = SaveFile::Replace(path_, values_);
+            if (!aside.empty()) Log::Warning("The old save is kept as {}", aside);
             unreadable_ = false;
         }
         file_ = SaveFile::Open(path_);

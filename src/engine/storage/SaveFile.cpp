@@ -89,9 +89,10 @@ void PutBackKeptLog(const std::string& path) {
 /// Gives the file a second name, which keeps it whole whatever then happens under the first; a copy where the file
 /// system has no links.
 void KeepAs(const std::string& path, const std::string& copy) {
-    if (link(path.c_str(), copy.c_str()) == 0 || errno == EEXIST) return;
+    if (link(path.c_str(), copy.c_str()) == 0) return;
     const int failure = errno;
     std::error_code error;
+    if (failure == EEXIST && fs::equivalent(path, copy, error)) return;
     if ((failure == EPERM || failure == EOPNOTSUPP) && fs::copy_file(path, copy, error)) return;
     throw SaveError(fmt::format("{} cannot be kept: {}", path, std::strerror(failure)));
 }
@@ -343,15 +344,6 @@ SaveFile SaveFile::OpenToRead(const std::string& path) {
     std::error_code error;
     const bool hasLog = fs::file_size(path + "-wal", error) > 0 && !error;
     return {path, SQLITE_OPEN_READONLY, hasLog ? "" : "?immutable=1"};
-}
-
-std::string SaveFile::SetAside(const std::string& path) {
-    std::error_code error;
-    const std::string aside = AsideName(path);
-    fs::rename(path, aside, error);
-    if (error) throw SaveError(error.message());
-    for (const char* journal : kJournals) fs::rename(path + journal, aside + journal, error);
-    return aside;
 }
 
 std::string SaveFile::Replace(const std::string& path, const SavedValues& values) {

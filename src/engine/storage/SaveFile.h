@@ -58,10 +58,9 @@ public:
     /// Needs no right to write, not even to the folder.
     static SaveFile OpenToRead(const std::string& path);
 
-    /// Gives the file, with its journal, a name that nothing else has, and returns that name.
-    static std::string SetAside(const std::string& path);
-    /// Writes `values` whole into a new file first, and only then sets the file at `path` aside and puts the new one
-    /// in its place; returns the name the old one is kept under. A failure leaves the old file where it was.
+    /// Writes `values` whole into a new file first, and only then sets the file at `path` aside, with its journals, and
+    /// puts the new one in its place; returns the name the old one is kept under. A whole file, the old or the new,
+    /// stands at `path` with its own journals or none at every instant, whatever fails or whenever the program dies.
     static std::string Replace(const std::string& path, const SavedValues& values);
     /// Finishes a `Replace` that the program stopped during: a draft that was written whole takes the place of the
     /// file at `path` as `Replace` would have put it; one that is not whole is removed. Returns the name the old file
