@@ -84,7 +84,15 @@ private:
             const std::optional<std::string> aside = SaveFile::TakeUpDraft(path_);
             if (aside && !aside->empty()) Log::Warning("The old save is kept as {}", *aside);
         } catch (const SaveError& error) {
-            ReportWriteFailure(error);  // the draft stays beside the save until a start can put it in place
+            ReportWriteFailure(error);
+            try {
+                // It holds all that the save held, and more: it goes in place at the first commit that can.
+                values_ = SaveFile::ReadDraft(path_);
+                unreadable_ = true;
+                return;
+            } catch (const SaveError&) {
+                // Then the save is read as it stands, and the draft stays until a start can put it in place.
+            }
         }
         std::error_code ignored;
         if (!std::filesystem::exists(path_, ignored)) return;

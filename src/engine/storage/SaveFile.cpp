@@ -394,6 +394,10 @@ bool SaveFile::StillInPlace() {
     return false;
 }
 
+SavedValues SaveFile::ReadDraft(const std::string& path) {
+    return OpenToRead(DraftOf(path)).Read();
+}
+
 SavedValues SaveFile::Read() {
     // A damaged table may still read, and then lose what is written to it.
     Statement check(database_.get(), "PRAGMA integrity_check(1)");

@@ -66,6 +66,8 @@ public:
     /// file at `path` as `Replace` would have put it; one that is not whole is removed. Returns the name the old file
     /// is kept under (empty when there was none), or nothing when no draft was put in place.
     static std::optional<std::string> TakeUpDraft(const std::string& path);
+    /// What a whole draft holds that `TakeUpDraft` could not put in place.
+    static SavedValues ReadDraft(const std::string& path);
 
     /// Throws a `DamagedSave` for a file that is damaged anywhere, since a damaged table may read and then lose what is
     /// written.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -438,18 +439,24 @@ TEST_F(StorageTest, AKillOrAFailureAtAnyStepOfASalvageLosesNothingThatWasSaved) 
         std::size_t valuesKept;
     } saves[] = {{"a damaged save", [this] { LayDownADamagedSaveAndItsLog(); }, 299},
                  {"a log that SQLite refuses", [this] { LayDownASaveWithARefusedLog(); }, 301}};
-    for (const auto& save : saves)
+    for (const auto& save : saves) {
+        fs::remove_all(options.dataFolder);
+        ASSERT_NO_FATAL_FAILURE(save.layDown());
+        std::map<fs::path, std::string> laidDown;
+        for (const auto& entry : fs::directory_iterator(options.dataFolder))
+            laidDown[entry.path()] = *ReadWholeFile(entry.path());
         for (const Fault fault : {Fault::Kill, Fault::FailOnce, Fault::FailFromThen}) {
             int rounds = 0;
             for (int at = 1;; ++at, ++rounds) {
                 SCOPED_TRACE(fmt::format("{}, fault {} at call {}", save.what, static_cast<int>(fault), at));
                 fs::remove_all(options.dataFolder);
-                ASSERT_NO_FATAL_FAILURE(save.layDown());
+                fs::create_directories(options.dataFolder);
+                for (const auto& [path, bytes] : laidDown) std::ofstream(path, std::ios::binary) << bytes;
                 const std::string said = InAChild([&] {
                     NameFaults::Arm(at, fault);
                     Game();
-                    Preferences::GetInt("cubes");
-                    Frames(1);  // the salvaged values go into a new save
+                    Preferences::SetInt("cubes", 778);
+                    Frames(1);  // the salvaged values and this change go into a new save
                     NameFaults::Disarm();
                     Seconds(6);  // the next try, after a failure
                     Quit();
@@ -459,19 +466,28 @@ TEST_F(StorageTest, AKillOrAFailureAtAnyStepOfASalvageLosesNothingThatWasSaved) 
                 if (said == "unharmed, 0 said Success") break;
                 ASSERT_THAT(said, testing::AnyOf("killed", "faulty, 0 said Success"));
 
-                for (int start = 0; start < 2; ++start) {
-                    Game();
-                    ASSERT_EQ(Preferences::GetInt("cubes"), 9);
-                    ASSERT_EQ(Preferences::GetInt("key 0"), 100);
-                    ASSERT_EQ(Preferences::GetInt("key 299"), 299);
-                    Quit();
-                }
-                ASSERT_EQ(OnDisk().size(), save.valuesKept);
+                // A draft is whole once its journal has gone; the next start must take it up, even when it cannot
+                // yet put it in place.
+                const bool wholeDraft = fs::exists(SavePath() + ".new") && !fs::exists(SavePath() + ".new-journal");
+                if (wholeDraft) NameFaults::Arm(1, Fault::FailFromThen);
+                Game();
+                const int cubes = Preferences::GetInt("cubes");
+                NameFaults::Disarm();
+                ASSERT_EQ(Preferences::GetInt("key 0"), 100);
+                ASSERT_EQ(Preferences::GetInt("key 299"), 299);
+                Quit();
+                ASSERT_EQ(cubes, said == "killed" && !wholeDraft ? cubes : 778);
+                ASSERT_THAT(cubes, testing::AnyOf(9, 778));
+                const SavedValues kept = OnDisk();
+                ASSERT_EQ(kept.at("cubes"), SavedValue(cubes));
+                ASSERT_EQ(kept.at("key 0"), SavedValue(100));
+                ASSERT_EQ(kept.size(), save.valuesKept);
                 ASSERT_TRUE(fs::exists(SavePath() + ".unreadable"));
                 EXPECT_EQ(Logged("Starting afresh"), 0);
             }
             EXPECT_GT(rounds, 3);
         }
+    }
 }
 
 /// SQLite's calls to `open` and `ftruncate` on the log's index, of which the next `shmFaults` fail.
