@@ -7,7 +7,6 @@ find_package(OpenSSL REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
-find_package(yaml-cpp REQUIRED)
 find_package(ZLIB REQUIRED)
 
 # The single-precision build's rays miss by centimetres on large boxes; this one is exact and as fast.
@@ -16,6 +15,7 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(YAML REQUIRED IMPORTED_TARGET yaml-0.1)
 
 find_path(FONT_FOLDER Play-Bold.ttf PATH_SUFFIXES share/fonts/truetype/play REQUIRED)
 set_source_files_properties(src/engine/ui/Font.cpp PROPERTIES COMPILE_DEFINITIONS FONT_FOLDER="${FONT_FOLDER}")

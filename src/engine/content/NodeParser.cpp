@@ -1,10 +1,8 @@
 #include <fmt/core.h>
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/exceptions.h>
-#include <yaml-cpp/parser.h>
+#include <yaml.h>
 
 #include <algorithm>
-#include <sstream>
+#include <limits>
 #include <utility>
 
 #include "engine/content/NodeData.h"
@@ -13,138 +11,103 @@ namespace quarry {
 
 namespace {
 
-bool Blank(std::string_view text, std::size_t at) {
-    return at >= text.size() || text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n';
+/// A flow collection deeper than any that content needs; the reader's own stacks stay small below it.
+constexpr std::size_t kDeepest = 64;
+/// Values, keys and collections that a file may hold: so many, and one more for each so many bytes. Each costs some
+/// 175 bytes, so that a file's nodes take at most 22 MB and 22 bytes for each of its bytes. The largest shipped file
+/// holds 3,200 in 20 KB; a catalogue of 100,000 levels holds 600,000 in 5 MB.
+constexpr std::size_t kFreeNodes = std::size_t{1} << 17;
+constexpr std::size_t kBytesPerNode = 8;
+
+/// The reader's line, counted from 1 and kept within an int.
+int LineFrom(std::size_t zeroBased) {
+    return static_cast<int>(std::min<std::size_t>(zeroBased, std::numeric_limits<int>::max() - 1)) + 1;
 }
 
-/// Where a quoted scalar that starts at `open` ends, or where its line ends if it may not go on over lines.
-std::size_t QuotedEnd(std::string_view text, std::size_t open, bool overLines) {
-    const char quote = text[open];
-    for (std::size_t at = open + 1; at < text.size(); ++at) {
-        if (text[at] == '\n' && !overLines) return at - 1;
-        if (quote == '"' && text[at] == '\\') {
-            if (!overLines && at + 1 < text.size() && text[at + 1] == '\n') return at;
-            ++at;
-        } else if (text[at] == quote) {
-            if (quote == '"' || at + 1 == text.size() || text[at + 1] != '\'') return at;
-            ++at;
-        }
+/// The scalars that stand for no value when written plainly and untagged, as `~` or an empty value do.
+bool MeansAbsent(const yaml_event_t& event) {
+    const auto& scalar = event.data.scalar;
+    if (!scalar.plain_implicit || scalar.style != YAML_PLAIN_SCALAR_STYLE) return false;
+    const std::string_view text(reinterpret_cast<const char*>(scalar.value), scalar.length);
+    return text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL";
+}
+
+/// Owns the reader and the event that it last gave.
+class Reader {
+public:
+    explicit Reader(std::string_view yaml) {
+        yaml_parser_initialize(&parser_);
+        yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(yaml.data()), yaml.size());
     }
-    return text.size();
-}
-
-/// The line of the first bracket that opens more than `deepest` flow collections, or 0, reading quoted text as
-/// ending where it closes or else where its line does.
-int LineBeyondDepth(std::string_view text, std::size_t deepest, bool quotesOverLines) {
-    constexpr std::string_view kFlowMarks = ",[]{}";
-    std::size_t depth = 0;
-    int line = 1;
-    bool nodeStart = true;  // where a quoted scalar may begin
-    bool plain = false;     // within a plain scalar, which takes quotes as text
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '\n') {
-            ++line;
-            // Within brackets a line break is a blank; outside them each line starts afresh.
-            if (depth == 0) {
-                nodeStart = true;
-                plain = false;
-            }
-            continue;
-        }
-        if (c == '#' && (at == 0 || Blank(text, at - 1))) {
-            at = std::min(text.find('\n', at), text.size()) - 1;
-            continue;
-        }
-        if (plain) {
-            if (c == ':' && Blank(text, at + 1)) {
-                plain = false;
-                nodeStart = true;
-            }
-            if (depth == 0 || kFlowMarks.find(c) == std::string_view::npos) continue;
-            plain = false;
-        }
-        if (c == '[' || c == '{') {
-            if (++depth > deepest) return line;
-            nodeStart = true;
-        } else if (c == ']' || c == '}') {
-            depth -= depth > 0;
-            nodeStart = false;
-        } else if (c == ',') {
-            nodeStart = true;
-        } else if ((c == '"' || c == '\'') && nodeStart) {
-            const std::size_t end = QuotedEnd(text, at, quotesOverLines);
-            line += static_cast<int>(std::count(text.begin() + at, text.begin() + std::min(end, text.size()), '\n'));
-            at = end;
-            nodeStart = false;
-        } else if ((c == '-' || c == '?' || c == ':') && Blank(text, at + 1)) {
-            nodeStart = true;
-        } else if (!Blank(text, at)) {
-            plain = nodeStart;
-            nodeStart = false;
-        }
+    ~Reader() {
+        Release();
+        yaml_parser_delete(&parser_);
     }
-    return 0;
-}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
-/// The line of the first bracket that opens more than `deepest` flow collections, or 0. The YAML reader scans a
-/// whole flow collection before it reports its start, holding hundreds of bytes for each bracket, so this is looked
-/// for before the reader sees the text. Quotes and comments are read as the reader does, both as if quoted text
-/// could go on over lines and as if it could not, so that text which cannot be told from its lines alone does not
-/// hide brackets. Brackets in such text may then count, which refuses it only when it opens more than it closes.
-int LineBeyondFlowDepth(std::string_view text, std::size_t deepest) {
-    const int overLines = LineBeyondDepth(text, deepest, true), withinLines = LineBeyondDepth(text, deepest, false);
-    return overLines == 0 || withinLines == 0 ? std::max(overLines, withinLines) : std::min(overLines, withinLines);
-}
+    /// False when the text is not YAML; then `parser()` tells why.
+    bool Next() {
+        Release();
+        held_ = yaml_parser_parse(&parser_, &event_) != 0;
+        return held_;
+    }
+    const yaml_event_t& event() const { return event_; }
+    const yaml_parser_t& parser() const { return parser_; }
+
+private:
+    void Release() {
+        if (held_) yaml_event_delete(&event_);
+        held_ = false;
+    }
+
+    yaml_parser_t parser_;
+    yaml_event_t event_{};
+    bool held_ = false;
+};
 
 }  // namespace
 
-/// Builds nodes straight from the YAML reader's events.
-class NodeParser final : public YAML::EventHandler {
+/// Builds nodes straight from the YAML reader's events. The reader looks no more than some thousand characters past
+/// its last event, so that nesting and size are bounded here as they come, before they take memory.
+class NodeParser final {
 public:
-    explicit NodeParser(std::string file) : file_(std::make_shared<const std::string>(std::move(file))) {}
+    NodeParser(std::string_view yaml, std::string file)
+        : yaml_(yaml),
+          file_(std::make_shared<const std::string>(std::move(file))),
+          mostNodes_(kFreeNodes + yaml.size() / kBytesPerNode) {}
 
-    Node Parse(std::string_view yaml) {
-        if (const int line = LineBeyondFlowDepth(yaml, kDeepest)) {
-            YAML::Mark mark;
-            mark.line = line - 1;
-            Fail(mark, "nested too deeply");
+    Node Parse() {
+        Reader reader(yaml_);
+        for (;;) {
+            if (!reader.Next()) FailToRead(reader.parser());
+            const yaml_event_t& event = reader.event();
+            const int line = LineFrom(event.start_mark.line);
+            switch (event.type) {
+                case YAML_SCALAR_EVENT: AddScalar(event, line); break;
+                case YAML_SEQUENCE_START_EVENT: Open(Data::Kind::List, line); break;
+                case YAML_MAPPING_START_EVENT: Open(Data::Kind::Map, line); break;
+                case YAML_SEQUENCE_END_EVENT: Add(Close()); break;
+                case YAML_MAPPING_END_EVENT: CloseMap(); break;
+                case YAML_ALIAS_EVENT: Fail(line, "use a base in place of an alias");
+                case YAML_DOCUMENT_END_EVENT:
+                case YAML_STREAM_END_EVENT: return root_;
+                default: break;
+            }
         }
-        std::istringstream stream{std::string(yaml)};
-        try {
-            YAML::Parser(stream).HandleNextDocument(*this);
-        } catch (const YAML::Exception& failure) {
-            Fail(failure.mark, failure.msg);
-        }
-        return root_;
     }
 
 private:
     using Data = Node::Data;
-    using Text = const std::string&;
 
-    static constexpr std::size_t kDeepest = 64;
-
-    void OnDocumentStart(const YAML::Mark&) override {}
-    void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { Add(New(Data::Kind::Absent, mark)); }
-    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { Fail(mark, "use a base in place of an alias"); }
-
-    void OnScalar(const YAML::Mark& mark, Text, YAML::anchor_t, Text value) override {
-        auto data = New(Data::Kind::Scalar, mark);
-        data->text = value;
+    void AddScalar(const yaml_event_t& event, int line) {
+        if (MeansAbsent(event)) return Add(New(Data::Kind::Absent, line));
+        auto data = New(Data::Kind::Scalar, line);
+        data->text.assign(reinterpret_cast<const char*>(event.data.scalar.value), event.data.scalar.length);
         Add(std::move(data));
     }
 
-    void OnSequenceStart(const YAML::Mark& mark, Text, YAML::anchor_t, YAML::EmitterStyle::value) override {
-        Open(Data::Kind::List, mark);
-    }
-    void OnMapStart(const YAML::Mark& mark, Text, YAML::anchor_t, YAML::EmitterStyle::value) override {
-        Open(Data::Kind::Map, mark);
-    }
-    void OnSequenceEnd() override { Add(Close()); }
-
-    void OnMapEnd() override {
+    void CloseMap() {
         auto map = Close();
         const std::vector<Node> keysAndValues = std::exchange(map->items, {});
         map->entries.reserve(keysAndValues.size() / 2);
@@ -165,17 +128,33 @@ private:
         Add(std::move(map));
     }
 
-    std::shared_ptr<Data> New(Data::Kind kind, const YAML::Mark& mark) const {
-        return std::make_shared<Data>(Data{kind, file_, std::max(mark.line, 0) + 1});
+    std::shared_ptr<Data> New(Data::Kind kind, int line) {
+        if (++nodes_ > mostNodes_) {
+            Fail(line, fmt::format("more than {} values in a file of {} bytes", mostNodes_, yaml_.size()));
+        }
+        return std::make_shared<Data>(Data{kind, file_, line});
     }
 
-    [[noreturn]] void Fail(const YAML::Mark& mark, std::string_view problem) const {
-        Data::Seal(New(Data::Kind::Absent, mark)).Fail(problem);
+    [[noreturn]] void Fail(int line, std::string_view problem) const {
+        Data::Seal(std::make_shared<Data>(Data{Data::Kind::Absent, file_, line})).Fail(problem);
     }
 
-    void Open(Data::Kind kind, const YAML::Mark& mark) {
-        if (open_.size() == kDeepest) Fail(mark, "nested too deeply");
-        open_.push_back(New(kind, mark));
+    [[noreturn]] void FailToRead(const yaml_parser_t& parser) const {
+        const std::string problem = parser.problem ? parser.problem : "the text cannot be read";
+        // A fault in the text's encoding is placed by its byte, the others by their line.
+        const std::size_t line =
+            parser.error == YAML_READER_ERROR
+                ? std::count(yaml_.begin(), yaml_.begin() + std::min(parser.problem_offset, yaml_.size()), '\n')
+                : parser.problem_mark.line;
+        // The context is what was being read, such as a list that is never closed, and where it began.
+        Fail(LineFrom(line), parser.context ? fmt::format("{} from line {}, {}", parser.context,
+                                                          LineFrom(parser.context_mark.line), problem)
+                                            : problem);
+    }
+
+    void Open(Data::Kind kind, int line) {
+        if (open_.size() == kDeepest) Fail(line, "nested too deeply");
+        open_.push_back(New(kind, line));
     }
 
     std::shared_ptr<Data> Close() {
@@ -188,13 +167,16 @@ private:
         (open_.empty() ? root_ : open_.back()->items.emplace_back()) = Data::Seal(std::move(data));
     }
 
+    std::string_view yaml_;
     std::shared_ptr<const std::string> file_;
+    std::size_t mostNodes_;
     std::vector<std::shared_ptr<Data>> open_;
+    std::size_t nodes_ = 0;
     Node root_;
 };
 
 Node Node::Parse(std::string_view yaml, std::string file) {
-    return NodeParser(std::move(file)).Parse(yaml);
+    return NodeParser(yaml, std::move(file)).Parse();
 }
 
 }  // namespace quarry

@@ -170,38 +170,63 @@ void LimitMemory(std::size_t bytes) {
     setrlimit(RLIMIT_AS, &bound);
 }
 
-TEST(Mappings, DeepBracketsAreRefusedBeforeTheyTakeMemory) {
+// A downloaded level may be any text of up to 8 MiB. Whatever it holds, it is read, or refused with its line, in
+// 24 times its size and 64 MB.
+TEST(Mappings, AnyTextIsReadOrRefusedWithinItsMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer holds more address space than the bound";
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // Each hides its brackets from a reading that does not follow quotes, comments or text over lines as YAML does.
-    const std::string deep(8'000'000, '[');
-    const std::pair<std::string, int> cases[] = {
-        {deep, 1},
-        {std::string(4'000'000, '{') + "a: 1", 1},
-        {"a: b \"c\nd: " + deep, 2},
-        {"a: \"x\n\" " + deep, 2},
-        {"- 'x\n  ' " + deep, 2},
-        {"[b\n \"c " + deep, 2},
-        {"a: |\n  \"\nb: " + deep, 3},
-        {"a: |\n  \"\\\nb: " + deep, 3},
-        {"a: 'it''s', b: \"\\\"[\" # \"\n" + deep, 2},
+    constexpr std::size_t kLarge = std::size_t{8} << 20;
+    constexpr std::size_t kDeep = 8'000'000;
+    // The text is `head`, then `bytes` of `piece` after `piece`, then `tail`.
+    struct Case {
+        std::string head;
+        std::string piece;
+        std::size_t bytes;
+        std::string tail;
+        std::string outcome;
     };
-    for (const auto& [yaml, line] : cases) {
+    const Case cases[] = {
+        {"", "[", kDeep, "", "map.yaml:1: nested too deeply"},
+        {"", "{", kDeep, "a: 1", "map.yaml:1: nested too deeply"},
+        {"junk: !t ", "[", kDeep, "", "map.yaml:1: nested too deeply"},
+        {"junk: &a ", "[", kDeep, "", "map.yaml:1: nested too deeply"},
+        {"", "- ", kLarge, "1", "map.yaml:1: nested too deeply"},
+        {"junk: [", "1,", kLarge, "1]", "map.yaml:1: more than [0-9]+ values"},
+        {"junk: [", "1,", kLarge / 8, "1]", "map.yaml:1: more than [0-9]+ values"},
+        {"junk:\n", "- 1\n", kLarge, "", "map.yaml:[0-9]+: more than [0-9]+ values"},
+        {"", "a: [1, {b: c}]\n", kLarge, "", "map.yaml:[0-9]+: more than [0-9]+ values"},
+        {"note: ", "word ", kLarge, "", "read in full"},
+        {"", "# [[[[[\n", kLarge, "", "read in full"},
+        {"note: some words\n  ", "[", 65, "", "read in full"},
+        {"- note: some words\n    ", "[", 65, "", "read in full"},
+        // Quotes, text over lines and comments, each hiding its brackets from a reading of the text alone.
+        {"a: b \"c\nd: ", "[", kDeep, "", "map.yaml:2: nested too deeply"},
+        {"a: \"x\n\" ", "[", kDeep, "", "map.yaml:2: .*did not find expected key"},
+        {"- 'x\n  ' ", "[", kDeep, "", "map.yaml:2: .*did not find expected '-'"},
+        {"[b\n \"c ", "[", kDeep, "", "map.yaml:2: .*did not find expected ',' or ']'"},
+        {"a: |\n  \"\nb: ", "[", kDeep, "", "map.yaml:3: nested too deeply"},
+        {"a: |\n  \"\\\nb: ", "[", kDeep, "", "map.yaml:3: nested too deeply"},
+        {"a: 'it''s', b: \"\\\"[\" # \"\n", "[", kDeep, "", "map.yaml:1: .*did not find expected key"},
+    };
+    for (const Case& text : cases) {
         EXPECT_EXIT(
             {
-                LimitMemory(std::size_t{256} << 20);
+                std::string yaml = text.head;
+                for (std::size_t size = 0; size < text.bytes; size += text.piece.size()) yaml += text.piece;
+                yaml += text.tail;
+                LimitMemory(24 * yaml.size() + (std::size_t{64} << 20));
                 try {
                     Node::Parse(yaml, "map.yaml");
+                    std::fputs("read in full", stderr);
                 } catch (const ContentError& error) {
                     std::fputs(error.what(), stderr);
-                    std::exit(0);
                 }
-                std::exit(1);
+                std::exit(0);
             },
-            testing::ExitedWithCode(0), fmt::format("map.yaml:{}: nested too deeply", line))
-            << yaml.substr(0, 16);
+            testing::ExitedWithCode(0), text.outcome)
+            << text.head << text.piece;
     }
 }
 
@@ -432,7 +457,7 @@ TEST_F(ContentFiles, AMistakeIsOneErrorWithFileAndLine) {
         {"{base: board, Gadget#3: remove, Gadget#20: remove}", "no Gadget#20 to remove"},
         {"{position: [1, .inf, 2]}", "expected a number, not \".inf\""},
         {"{Gadget: {tuning: {rate: .inf}}}", "expected a number, not \".inf\""},
-        {"{Gadget: {scores: [1, 2", "end of sequence"},
+        {"{Gadget: {scores: [1, 2", "flow sequence from line 3", "scenes/Bad-20.yaml:4"},
         {std::string(100'000, '['), "nested too deeply"},
         {"{base: loop/a}", "based on itself", "templates/loop.yaml:2"},
         {"{Gadget: {recipe: loop}}", "based on itself", "recipes/loop.yaml:1"},
