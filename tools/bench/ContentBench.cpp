@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "bench/BenchRun.h"
 #include "engine/content/Node.h"
+#include "engine/host/Folders.h"
+#include "engine/storage/Files.h"
 
 namespace quarry {
 namespace {
@@ -38,6 +42,23 @@ void ReadMapping(benchmark::State& state) {
     CountPerEntry(state);
 }
 BENCHMARK(ReadMapping)->Arg(10'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Every YAML file that the game ships, each parsed as loading it would.
+void ReadShippedContent(benchmark::State& state) {
+    std::vector<std::pair<std::string, std::string>> files;
+    std::int64_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(FolderBesideProgram("content"))) {
+        if (entry.path().extension() != ".yaml") continue;
+        files.emplace_back(entry.path().string(), ReadWholeFile(entry.path().string()).value_or(""));
+        bytes += static_cast<std::int64_t>(files.back().second.size());
+    }
+
+    for (auto _ : state) {
+        for (const auto& [name, yaml] : files) benchmark::DoNotOptimize(Node::Parse(yaml, name));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(ReadShippedContent)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// A scene of so many empty objects, each with a name of its own.
 void OpenEmptyObjects(benchmark::State& state) {

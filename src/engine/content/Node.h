@@ -27,7 +27,8 @@ public:
     /// An absent node, which is also what `~` and a missing key give.
     Node() = default;
 
-    /// `file` is only for messages. Aliases, repeated keys and runaway nesting are refused.
+    /// `file` is only for messages. Aliases, repeated keys, runaway nesting and more values than a text of its size
+    /// may hold are refused, in time and memory in proportion to the text.
     static Node Parse(std::string_view yaml, std::string file);
     /// New nodes that report errors at `where`.
     static Node Scalar(std::string text, const Node& where = {});

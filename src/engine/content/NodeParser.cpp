@@ -11,7 +11,8 @@ namespace quarry {
 
 namespace {
 
-/// A flow collection deeper than any that content needs; the reader's own stacks stay small below it.
+/// Lists and maps nested deeper than any content needs. Below it the reader's stacks stay small, and so does the
+/// recursion that frees nodes.
 constexpr std::size_t kDeepest = 64;
 /// Values, keys and collections that a file may hold: so many, and one more for each so many bytes. Each costs some
 /// 175 bytes, so that a file's nodes take at most 22 MB and 22 bytes for each of its bytes. The largest shipped file
