@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/FunctionRef.h"
+#include "engine/content/Range.h"
 #include "engine/reflect/Value.h"
 
 namespace quarry {
@@ -70,8 +71,8 @@ struct Field {
 
     std::string_view name;
     Role role;
-    /// A configured number that content must give as 0 or more: an amount of health, damage or shots.
-    bool amount = false;
+    /// What content may give a configured number, or each number of a list.
+    Range range;
     /// A field behind accessors is visited as a temporary, which a write then stores.
     void (*open)(void* owner, Access, PlaceVisitor);
 };
@@ -80,6 +81,8 @@ struct Operation {
     std::string_view name;
     std::vector<const Type*> parameters;
     Value (*call)(void* owner, std::span<const Value> arguments);
+    /// What a call that content writes may give each of its numbers.
+    Range range;
 
     bool Accepts(std::span<const Value> arguments) const;
 };
