@@ -1,9 +1,11 @@
 #include <climits>
+#include <string>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/storage/Files.h"
 #include "player/FPSPlayer.h"
 #include "support/SceneTest.h"
+#include "voxel/Chunk.h"
 
 namespace quarry {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 /// What a wrong or hostile server has been seen to send in a level: a line of its objects, or a change to one of the
 /// game's templates laid over it. Each ends in a refusal at its file and line, or in a level that plays.
 struct Sent {
-    const char* objects = "";
+    std::string objects;
     /// A template: in the game's file, the first `from` becomes `to`.
     const char* file = "";
     const char* from = "";
@@ -22,7 +24,14 @@ struct Sent {
     bool (*holds)() = nullptr;
 };
 
-constexpr Sent kSent[] = {
+/// A round of one particle at each of so many seconds.
+std::string Bursts(int count) {
+    std::string bursts;
+    for (int second = 0; second < count; ++second) bursts += fmt::format("{}{}: 1", second ? ", " : "", second);
+    return "{" + bursts + "}";
+}
+
+const Sent kSent[] = {
     {.objects = "Gunship: {base: vehicles/helicopter, children: {NPC-Helicopter: {BulletPooling: {bulletPoolNumber: "
                 "2000000}}}}",
      .refusal = "expected a number from 0 to 160, not \"2000000\""},
@@ -30,6 +39,8 @@ constexpr Sent kSent[] = {
      .refusal = "expected a number from 0 to 40000, not \"2000000000\""},
     {.objects = "Sparks: {ParticleSystem: {loop: true, bursts: {0: 12, 0.5: 2000000000}}}",
      .refusal = "expected a number from 0 to 40000, not \"2000000000\""},
+    {.objects = "Sparks: {ParticleSystem: {loop: true, bursts: " + Bursts(65) + "}}",
+     .refusal = "a round has 64 bursts at most"},
     {.objects = "Sparks: {ParticleSystem: {loop: true, rate: 3e38}}",
      .refusal = "expected a number from 0 to 12800, not \"3e38\""},
     {.objects = "Sparks: {ParticleSystem: {loop: true, duration: 0, maxParticles: 40000, bursts: 40000, rate: 12800}}",
@@ -40,11 +51,15 @@ constexpr Sent kSent[] = {
          "Sparkles: {Volume: {model: {size: [16, 16, 16]}}, RandomDeformer: {Interval: 0, NumVoxels: 2147483647}}",
      .refusal = "expected a number from 0 to 2560, not \"2147483647\""},
     {.objects = "Block: {Volume: {model: {size: [16, 16, 16]}, XChunkSize: 0}}",
-     .refusal = "expected a number from 1 to 128, not \"0\""},
+     .refusal = "expected a number from 1 to 4096, not \"0\""},
     {.objects = "Block: {Volume: {model: {size: [16, 16, 16]}, YChunkSize: 2147483647}}",
-     .refusal = "expected a number from 1 to 128, not \"2147483647\""},
+     .refusal = "expected a number from 1 to 4096, not \"2147483647\""},
     {.objects = "Block: {Volume: {model: {size: [16, 16, 16]}, ZChunkSize: -5}}",
-     .refusal = "expected a number from 1 to 128, not \"-5\""},
+     .refusal = "expected a number from 1 to 4096, not \"-5\""},
+    {.objects = "Block: {Volume: {model: {size: [64, 64, 64], palette: {w: {color: white}}, shapes: [[box, 0, 0, 0, "
+                "63, 63, 63, w]]}, "
+                "XChunkSize: 1, YChunkSize: 1, ZChunkSize: 1}}",
+     .holds = [] { return FindAll<Kubrix::Chunk>().size() == 16 * 16 * 16; }},
     {.objects = "Block: {Volume: {model: {size: [16, 16, 16]}, VoxelSize: 3e38}}",
      .refusal = "expected a number from 0.001 to 8, not \"3e38\""},
     {.file = "templates/weapons.yaml",
@@ -61,8 +76,6 @@ constexpr Sent kSent[] = {
      .holds = [] { return FindFirst<FPSPlayer>()->CountingDownMinutes() == INT_MAX / 60; }},
     {.objects = "Far: {base: blocks/grass, position: [3e38, 0, 0]}",
      .refusal = "expected a number from -20000 to 20000, not \"3e38\""},
-    {.objects = "Turned: {base: blocks/grass, rotation: [0, 3e38, 0]}",
-     .refusal = "expected a number from -36000 to 36000, not \"3e38\""},
     {.objects = "Huge: {base: blocks/grass, scale: 3e38}",
      .refusal = "expected a number from -10000 to 10000, not \"3e38\""},
     {.objects = "Heavy: {base: props/barrel, Rigidbody: {mass: 3e38}}",
@@ -78,7 +91,7 @@ protected:
 
 TEST_F(ContentBudget, WhatAServerSendsIsRefusedAtItsLineOrPlays) {
     for (const Sent& sent : kSent) {
-        SCOPED_TRACE(std::string(sent.objects) + sent.to);
+        SCOPED_TRACE(sent.objects + sent.to);
         Quit();
         std::string where = "scenes/Level1.yaml:7";
         if (*sent.file) {

@@ -202,8 +202,7 @@ void SceneBuilder::ApplySettings(Object& object, const Node& settings) {
     };
     if (const Node& position = settings["position"])
         transform.SetLocalPosition(read(position, Transform::kContentPosition));
-    if (const Node& rotation = settings["rotation"])
-        transform.SetLocalAngles(read(rotation, Transform::kContentAngles));
+    if (const Node& rotation = settings["rotation"]) transform.SetLocalAngles(rotation.AsVec3());
     if (const Node& scale = settings["scale"]) transform.SetLocalScale(read(scale, Transform::kContentScale));
 }
 

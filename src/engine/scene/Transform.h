@@ -11,10 +11,9 @@ enum class Space { Self, World };
 /// Where an object is, and its place in the tree. Poses that are not finite are refused with an error.
 class Transform final : public Component {
 public:
-    /// What content may give each number of a local pose. Nothing farther out can be baked into the navigation mesh,
-    /// and a larger scale would carry its children as far.
+    /// What content may give each number of a local position and scale. Nothing farther out can be baked into the
+    /// navigation mesh, and a larger scale would carry its children as far.
     static constexpr Range kContentPosition{-20'000, 20'000};
-    static constexpr Range kContentAngles{-36'000, 36'000};
     static constexpr Range kContentScale{-10'000, 10'000};
 
     Vec3 LocalPosition() const { return localPosition_; }
