@@ -41,6 +41,9 @@ const Sent kSent[] = {
      .refusal = "expected a number from 0 to 40000, not \"2000000000\""},
     {.objects = "Sparks: {ParticleSystem: {loop: true, bursts: " + Bursts(65) + "}}",
      .refusal = "a round has 64 bursts at most"},
+    {.objects = "Sparks: {ParticleSystem: {}, Animation: {clips: {grow: {curves: {.: {ParticleSystem.maxParticles: [0, "
+                "2000000000]}}}}, autoplay: grow}}",
+     .refusal = "expected a number from 0 to 40000, not \"2000000000\""},
     {.objects = "Sparks: {ParticleSystem: {loop: true, rate: 3e38}}",
      .refusal = "expected a number from 0 to 12800, not \"3e38\""},
     {.objects = "Sparks: {ParticleSystem: {loop: true, duration: 0, maxParticles: 40000, bursts: 40000, rate: 12800}}",

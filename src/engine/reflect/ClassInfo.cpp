@@ -101,6 +101,11 @@ void ClassInfo::CopyConfigured(void* to, const void* from, Remap remap) const {
     }
 }
 
+Range ClassInfo::RangeOf(std::string_view fieldName) const {
+    const FoundField found = FindField(*this, nullptr, fieldName);
+    return found.field ? found.field->range : Range();
+}
+
 ClassBuilderBase::ClassBuilderBase(std::string_view name, const std::type_info& type) : info_{name, &type} {}
 
 ClassBuilderBase::~ClassBuilderBase() = default;

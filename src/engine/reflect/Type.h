@@ -101,11 +101,13 @@ struct ClassInfo {
     const ClassInfo* Base() const;
     bool IsA(const ClassInfo& other) const;
 
-    /// These three include what the bases declare.
+    /// These four include what the bases declare.
     bool OpenField(void* owner, std::string_view field, Access access, PlaceVisitor visit) const;
     /// `node` is a map of configured fields.
     void Load(void* owner, const Node& node, const Linker& linker) const;
     void CopyConfigured(void* to, const void* from, Remap remap) const;
+    /// What content may give a field; anything for a name that it lacks.
+    Range RangeOf(std::string_view field) const;
 
     /// Found on first use, since classes register in no particular order.
     mutable const ClassInfo* base = nullptr;
