@@ -14,9 +14,8 @@
 namespace quarry {
 
 REFLECT_ENUM(LoadingComponent::FontStyle, Normal, Bold);
-REFLECT(LoadingComponent,
-        CONFIGURED(loadingAudio, loadingText, loadingTextColor, loadingTextFont, loadingTextSize, loadingBarPosition,
-                   normalized, startDelay),
+REFLECT(LoadingComponent, CONFIGURED(loadingAudio, loadingText, loadingTextColor, loadingTextFont),
+        WITHIN(loadingTextSize, 0, 512), CONFIGURED(loadingBarPosition, normalized, startDelay),
         OVERLOAD(LoadNextLevel, int), OVERLOAD(LoadNextLevel, std::string));
 
 void LoadingComponent::OnStart() {

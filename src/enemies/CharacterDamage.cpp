@@ -15,7 +15,7 @@ namespace quarry {
 
 REFLECT(CharacterDamage, AMOUNTS(hitPoints),
         CONFIGURED(deadReplacement, dieSound, notParent, EnemyCounters, removeBody, bodyStayTime),
-        OPERATIONS(ApplyDamage, Die, RecalculateDifficulty));
+        OPERATIONS(Die, RecalculateDifficulty), AMOUNT_OPERATIONS(ApplyDamage));
 
 void CharacterDamage::OnStart() {
     hitPoints = DynamicDifficultyManager::Scaled(hitPoints);

@@ -8,7 +8,7 @@
 namespace quarry {
 
 REFLECT(TriggerDamageSender, AMOUNTS(damage), CONFIGURED(methodName));
-REFLECT(RayDamageSender, CONFIGURED(mask, maxDistance, methodName, hitSound), OPERATIONS(SendDamage));
+REFLECT(RayDamageSender, CONFIGURED(mask, maxDistance, methodName, hitSound), AMOUNT_OPERATIONS(SendDamage));
 
 void TriggerDamageSender::OnTriggerEnter(Collider& other) {
     if (std::exchange(spent_, true)) return;

@@ -8,8 +8,8 @@
 namespace quarry {
 
 REFLECT(Stats::Events, CONFIGURED(onDamageTaken, onNoMoreHealth));
-REFLECT(Stats, AMOUNTS(maxHealth), CONFIGURED(events), STATE(health, Alive),
-        OPERATIONS(Set, Damage, RecalculateDifficulty));
+REFLECT(Stats, AMOUNTS(maxHealth), CONFIGURED(events), STATE(health, Alive), OPERATIONS(Set, RecalculateDifficulty),
+        AMOUNT_OPERATIONS(Damage));
 
 void Stats::Set() {
     health = DynamicDifficultyManager::Scaled(maxHealth);

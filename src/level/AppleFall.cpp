@@ -6,7 +6,7 @@
 
 namespace quarry {
 
-REFLECT(AppleFall, OPERATIONS(ApplyDamage));
+REFLECT(AppleFall, AMOUNT_OPERATIONS(ApplyDamage));
 
 void AppleFall::Drop() {
     Rigidbody& body = *Get<Rigidbody>();

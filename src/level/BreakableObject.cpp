@@ -7,7 +7,7 @@
 
 namespace quarry {
 
-REFLECT(BreakableObject, AMOUNTS(hitPoints), STATE(broken), OPERATIONS(ApplyDamage));
+REFLECT(BreakableObject, AMOUNTS(hitPoints), STATE(broken), AMOUNT_OPERATIONS(ApplyDamage));
 
 void BreakableObject::ApplyDamage(float damage) {
     hitPoints -= damage;

@@ -10,8 +10,8 @@
 
 namespace quarry {
 
-REFLECT(ExplosiveObject, BASE(Charge), CONFIGURED(stats, radius, explosionHeight, shockwaveHeight),
-        OPERATIONS(Damage, Explode));
+REFLECT(ExplosiveObject, BASE(Charge), CONFIGURED(stats, radius, explosionHeight, shockwaveHeight), OPERATIONS(Explode),
+        AMOUNT_OPERATIONS(Damage));
 
 namespace {
 

@@ -10,7 +10,7 @@
 namespace quarry {
 
 REFLECT(MineExplosion, BASE(Charge), CONFIGURED(isRadiusCollider, explosionFX, beepFx, initPosMask),
-        OPERATIONS(ApplyDamage, AlignToGround));
+        OPERATIONS(AlignToGround), AMOUNT_OPERATIONS(ApplyDamage));
 
 namespace {
 

@@ -49,10 +49,10 @@ REFLECT(FPSPlayer, AMOUNTS(hitPoints, maximumHitPoints), CONFIGURED(regenerateHe
                    useSwapReticle, weaponManager),
         STATE(normalHitPoints, isArmored, invencibilityActive, restarting, bulletTimeActive, zoomed,
               WeaponBehaviorComponent, GetMinutes, GetSeconds, CountingDownMinutes, CountingDownSeconds),
-        OPERATIONS(ApplyDamage, HealPlayer, GiveReward, ResetHealth, setInvencibilityTimer, restoreOriginalValues,
-                   UpdateHunger, UpdateThirst, StartClock, StartCountdown, StopClock, ReturnToStart, ReenableCamera,
-                   Die, Respawn, Enterbullettime, Exitbullettime, SlowMo, UpdateReticle, onVideoAdWatched,
-                   onVideoFailed));
+        OPERATIONS(GiveReward, ResetHealth, setInvencibilityTimer, restoreOriginalValues, UpdateHunger, UpdateThirst,
+                   StartClock, StartCountdown, StopClock, ReturnToStart, ReenableCamera, Die, Respawn, Enterbullettime,
+                   Exitbullettime, SlowMo, UpdateReticle, onVideoAdWatched, onVideoFailed),
+        AMOUNT_OPERATIONS(ApplyDamage, HealPlayer));
 
 void FPSPlayer::OnCreate() {
     Locator::Add(this);
@@ -114,7 +114,8 @@ void FPSPlayer::Say(const AssetPtr<AudioClip>& sound, float volume) const {
 
 void FPSPlayer::StartCountdown(int targetMinutes, int targetSeconds) {
     elapsedSeconds_ = 0;
-    secondsLeft_ = std::max(targetMinutes * 60 + targetSeconds, 0);
+    constexpr double kSecondsPerMinute = 60;
+    secondsLeft_ = std::max(TruncateToInt(kSecondsPerMinute * targetMinutes + targetSeconds), 0);
     if (const auto label = TimerLabel()) label->color = kWhite;
     Stop("clock");
     Start("clock", RunClock());

@@ -6,7 +6,7 @@
 
 namespace quarry {
 
-REFLECT(LeanColliderDamage, OPERATIONS(ApplyDamage));
+REFLECT(LeanColliderDamage, AMOUNT_OPERATIONS(ApplyDamage));
 
 void LeanColliderDamage::ApplyDamage(float damage) {
     if (const auto player = Locator::Get<FPSPlayer>()) player->ApplyDamage(TruncateToInt(damage));

@@ -13,7 +13,7 @@ namespace Kubrix {
 REFLECT(GrowingSphere, CONFIGURED(KubrixVolume, StepDelay, StartRadius, StopRadius), STATE(radius));
 REFLECT(Constructor, BASE(GrowingSphere), OPERATIONS(Construct));
 REFLECT(Destructor, BASE(GrowingSphere), CONFIGURED(CreateParticles), OPERATIONS(Destruct));
-REFLECT(RandomDeformer, CONFIGURED(ConstrainBox, ConstrainToBox, AddVoxels, Interval, NumVoxels));
+REFLECT(RandomDeformer, CONFIGURED(ConstrainBox, ConstrainToBox, AddVoxels, Interval), WITHIN(NumVoxels, 0, 2560));
 
 void GrowingSphere::OnStart() {
     radius = StartRadius;

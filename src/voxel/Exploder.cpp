@@ -9,8 +9,8 @@
 namespace Kubrix {
 
 REFLECT_ENUM(Exploder::ExplodeTargets, All, AllButSelf, SelfOnly);
-REFLECT(Exploder, CONFIGURED(ExplosionRadius, ParticleVelocity, ExplodeTarget, ValueFilterOperation, ValueFilter),
-        OVERLOAD(Explode));
+REFLECT(Exploder, WITHIN(ExplosionRadius, 0, 32),
+        CONFIGURED(ParticleVelocity, ExplodeTarget, ValueFilterOperation, ValueFilter), OVERLOAD(Explode));
 
 void Exploder::Explode(Vec3 additionalVelocity) {
     const Vec3 center = transform().Position();

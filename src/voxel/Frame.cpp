@@ -22,7 +22,8 @@ bool IsVisibleChange(Voxel before, Voxel after) {
 }  // namespace
 
 REFLECT_ENUM(FillMode, AllVoxels, BaseOnly, None);
-REFLECT(Frame, CONFIGURED(ChunkPrefab, XSize, YSize, ZSize, bserializedVoxels, model, modelFrame), STATE(ParentVolume),
+REFLECT(Frame, CONFIGURED(ChunkPrefab), WITHIN(XSize, 0, 4096), WITHIN(YSize, 0, 4096), WITHIN(ZSize, 0, 4096),
+        CONFIGURED(bserializedVoxels, model, modelFrame), STATE(ParentVolume),
         OPERATIONS(CreateChunks, UpdateAllChunks, UpdateAllChunksNextFrame, UpdateChunks, GenerateMeshColliders,
                    DestroyMeshColliders, UpdatePivot, GenerateBasic, Rebuild, ScrollX, ScrollY, ScrollZ));
 

@@ -32,7 +32,11 @@ bool Frame::EnsureChunks() {
 }
 
 void Frame::LayOutChunks() {
-    chunkSize_ = Max(ParentVolume()->ChunkSize(), kOneVoxel);
+    // Each chunk is an object of its own, so sides of a voxel or two would cut a large frame into millions. At most
+    // 16 along each axis keeps a frame under 4096 chunks: the largest model shipped has 4 along each.
+    constexpr KubrixPoint kMostChunks{16, 16, 16};
+    const KubrixPoint smallest = (voxels_.Size() - kOneVoxel) / kMostChunks + kOneVoxel;
+    chunkSize_ = Max(ParentVolume()->ChunkSize(), smallest);
     chunkCounts_ = (voxels_.Size() - kOneVoxel) / chunkSize_ + kOneVoxel;
 }
 

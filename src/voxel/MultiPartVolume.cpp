@@ -15,7 +15,7 @@ std::string_view KeyOf(std::string_view name) {
 
 }  // namespace
 
-REFLECT(MultiPartVolume, CONFIGURED(XSize, YSize, ZSize, Pivot),
+REFLECT(MultiPartVolume, WITHIN(XSize, 0, 32), WITHIN(YSize, 0, 32), WITHIN(ZSize, 0, 32), CONFIGURED(Pivot),
         OPERATIONS(GetPartReferences, RepositionParts, SetPivotToCenter));
 
 Handle<Volume> MultiPartVolume::Part(KubrixPoint cell) const {

@@ -23,11 +23,12 @@ Handle<BoxCollider> FindOrAddHitbox(Transform& volume) {
 
 REFLECT_ENUM(MeshingMode, Greedy, Culled, Marching);
 REFLECT_ENUM(CollisionMode, None, MeshColliderConvex, MeshColliderConcave);
-REFLECT(Volume,
-        CONFIGURED(model, Frames, CurrentFrame, FramePrefab, XSize, YSize, ZSize, XChunkSize, YChunkSize, ZChunkSize,
-                   VoxelSize, Pivot, MeshingMode, OverlapAmount, SelfShadingIntensity, Material, ChunkLayer,
-                   CastShadows, ReceiveShadows, PaletteColors, RuntimOnlyMesh, CollisionMode,
-                   GenerateMeshColliderSeparately, MeshColliderMeshingMode, PhysicMaterial, CollisionTrigger),
+REFLECT(Volume, CONFIGURED(model, Frames, CurrentFrame, FramePrefab), WITHIN(XSize, 0, 4096), WITHIN(YSize, 0, 4096),
+        WITHIN(ZSize, 0, 4096), WITHIN(XChunkSize, 1, 4096), WITHIN(YChunkSize, 1, 4096), WITHIN(ZChunkSize, 1, 4096),
+        WITHIN(VoxelSize, 0.001, 8),
+        CONFIGURED(Pivot, MeshingMode, OverlapAmount, SelfShadingIntensity, Material, ChunkLayer, CastShadows,
+                   ReceiveShadows, PaletteColors, RuntimOnlyMesh, CollisionMode, GenerateMeshColliderSeparately,
+                   MeshColliderMeshingMode, PhysicMaterial, CollisionTrigger),
         STATE(Hitbox, NumFrames, ActiveVoxelCount),
         OPERATIONS(SetFrame, NextFrame, PrevFrame, AddFrame, DeleteFrame, MoveFrameLeft, MoveFrameRight, UpdateChunks,
                    UpdateAllChunks, UpdateAllChunksNextFrame, CreateChunks, UpdatePivot, Rebuild, RotateX, RotateY,

@@ -36,9 +36,9 @@ private:
 
 }  // namespace
 
-REFLECT(VoxelParticleSystem,
-        CONFIGURED(ParticleLifetime, MaxBatchParticles, CollisionTag, CollideNegativeX, CollidePositiveX,
-                   CollideNegativeY, CollidePositiveY, CollideNegativeZ, CollidePositiveZ, BounceMultiplier),
+REFLECT(VoxelParticleSystem, CONFIGURED(ParticleLifetime), WITHIN(MaxBatchParticles, -1, 4800),
+        CONFIGURED(CollisionTag, CollideNegativeX, CollidePositiveX, CollideNegativeY, CollidePositiveY,
+                   CollideNegativeZ, CollidePositiveZ, BounceMultiplier),
         STATE(System));
 
 void VoxelParticleSystem::OnStart() {

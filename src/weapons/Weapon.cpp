@@ -29,7 +29,7 @@ REFLECT(Weapon,
         AMOUNTS(ammo, maxAmmo, bulletsLeft, bulletsPerClip, bulletsToReload),
         CONFIGURED(fireModeSelectable, semiAuto, burstFire, burstAndAuto), AMOUNTS(burstShots),
         CONFIGURED(silentShots, fireableUnderwater, aiFire, meleeSwingDelay, oneSided, ThrowAnim),
-        AMOUNTS(projectileCount), CONFIGURED(force, bulletMask, shotSpread),
+        WITHIN(projectileCount, 0, 128), CONFIGURED(force, bulletMask, shotSpread),
         CONFIGURED(reloadTime, reloadLastTime, readyTime, fireAnimSpeed, reloadAnimSpeed, shellRldAnimSpeed,
                    readyAnimSpeed),
         CONFIGURED(weaponNormalPosition, weaponZoomPosition, weaponSprintPosition, canZoom, PistolSprintAnim,
@@ -44,7 +44,7 @@ REFLECT(Weapon,
                    noammoSnd, readySnd),
         STATE(canShoot, shooting, shootStartTime, bulletsJustFired, bulletsReloaded, lastReload, reloadLastStartTime,
               values, damage, fireRate, range, fov),
-        OPERATIONS(Fire, AddAmmo, SetCurrentValues, SetID));
+        OPERATIONS(Fire, SetCurrentValues, SetID), AMOUNT_OPERATIONS(AddAmmo));
 
 namespace {
 

@@ -138,14 +138,17 @@ INSTANTIATE_TEST_SUITE_P(Batch, DamagedPieces, testing::Range(0, kBatches));
 TEST_F(DamagedContent, ExtremeValuesAreErrors) {
     const std::pair<const char*, const char*> cases[] = {
         {"Far: {scale: [3e38, 1, 1], children: {Box: {position: [8, 0, 0], scale: [1e-37, 1, 1], BoxCollider: {}}}}",
-         "no number"},
+         "Fixture-1.yaml:2: expected a number from -10000 to 10000"},
         {"Far: {base: blocks/grass, position: [-1e9, 0, 0]}\nNavigation: {NavMeshSurface: {layers: [World]}}",
-         "could not be baked"},
+         "Fixture-2.yaml:2: expected a number from -20000 to 20000"},
         {"Sky: {EnvironmentManagerV2: {}}", "missing or destroyed"},
     };
     for (const auto& [objects, error] : cases) {
-        OpenObjects(objects);
-        Frames(2);
+        try {
+            OpenObjects(objects);
+            Frames(2);
+        } catch (const std::runtime_error&) {  // refused as it was read
+        }
         EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(error))) << objects;
     }
 

@@ -171,6 +171,16 @@ TEST_F(VolumeTest, StoredVoxelsChangeOnlyInATemplate) {
     store("garbage", 3, "garbage");
     store("negative", -3, CompressVoxels(grid));
     OpenObjects("[]");
+    EXPECT_THROW(
+        {
+            try {
+                LoadTemplate("negative");
+            } catch (const ContentError& refusal) {
+                EXPECT_THAT(refusal.what(), HasSubstr("templates/negative.yaml:1: expected a number from 0 to 4096"));
+                throw;
+            }
+        },
+        ContentError);
 
     LoadTemplate("stored")->Get<Volume>()->ScrollX(1, true);
     const Handle<Object> edited = Spawn(LoadTemplate("stored"));
@@ -178,10 +188,8 @@ TEST_F(VolumeTest, StoredVoxelsChangeOnlyInATemplate) {
     EXPECT_EQ(Spawn(edited)->Get<Volume>()->GetVoxelAtArrayPosition({1, 0, 0}), kRedVoxel);
     EXPECT_EQ(FindAll<Chunk>().size(), 2u);
 
-    for (const char* name : {"garbage", "negative"}) {
-        EXPECT_FALSE(Spawn(LoadTemplate(name))->Get<Volume>()->GetVoxelAtArrayPosition({}));
-        EXPECT_THAT(TakeErrors(), ElementsAre(_, HasSubstr("Couldn't deserialise something")));
-    }
+    EXPECT_FALSE(Spawn(LoadTemplate("garbage"))->Get<Volume>()->GetVoxelAtArrayPosition({}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(_, HasSubstr("Couldn't deserialise something")));
 }
 
 TEST_F(VolumeTest, ModelsAreDrawnFromTextAndMistakesAreNamed) {
@@ -322,8 +330,8 @@ TEST_F(VolumeTest, ARandomDeformerStaysBelowTheTopOfItsBox) {
     EXPECT_EQ(Named<Volume>("V").GetVoxelAtArrayPosition({2, 2, 2})->State, VoxelState::Hidden);
 }
 
-TEST_F(VolumeTest, AHugeCountOfRandomChangesStillEndsEachFrame) {
-    OpenObjects("[{name: V, base: cube, RandomDeformer: {NumVoxels: 2147483647}}]");
+TEST_F(VolumeTest, TheMostRandomChangesStillEndEachFrame) {
+    OpenObjects("[{name: V, base: cube, RandomDeformer: {Interval: 0, NumVoxels: 2560}}]");
     Seconds(1.1f);
     EXPECT_EQ(Named<Volume>("V").ActiveVoxelCount(), 0);
 }

@@ -11,8 +11,9 @@ REFLECT_ENUM(DroneAttack, Hover, Eight);
 REFLECT(FlyingObjectAttack,
         CONFIGURED(listenerRange, attackRange, rangeToSearch, turrenGunTransform, bulletInstantiationTransform,
                    ghostObject, layerMask, heightOffset, minmumTurretRotation, maximumTurretRotation, turretAngles,
-                   inaccuracyDegree, numberOfBulletsPerFire, fireRate, bulletRate, numberOfBulletsPerFireForEight,
-                   fireRateForEight, bulletRateForEight),
+                   inaccuracyDegree),
+        WITHIN(numberOfBulletsPerFire, 0, 48), CONFIGURED(fireRate, bulletRate),
+        WITHIN(numberOfBulletsPerFireForEight, 0, 80), CONFIGURED(fireRateForEight, bulletRateForEight),
         OPERATIONS(Shoot, Shoot2));
 
 bool FlyingObjectAttack::IsInSight(Vec3 player) const {

@@ -19,9 +19,8 @@ using enum DroneAttack;
 using enum FlyingObjectStatesController::ControllerStates;
 
 REFLECT_ENUM(FlyingObjectStatesController::ControllerStates, FLIGHT, CHASE, ATTACK, SEARCH, EXPLODE);
-REFLECT(FlyingObjectStatesController,
-        CONFIGURED(controllerStates, cubeManager, numberOfCubes, secondsToWaitForChase, secondsToWaitForSearching,
-                   secondsToStopSearching, secondsToChangeAttack),
+REFLECT(FlyingObjectStatesController, CONFIGURED(controllerStates, cubeManager), WITHIN(numberOfCubes, 0, 32),
+        CONFIGURED(secondsToWaitForChase, secondsToWaitForSearching, secondsToStopSearching, secondsToChangeAttack),
         STATE(startStates, attackType, isSearching, canShoot), OPERATIONS(DestroyVehicle));
 
 void FlyingObjectStatesController::OnStart() {

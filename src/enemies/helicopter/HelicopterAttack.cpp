@@ -19,8 +19,9 @@ constexpr float kTurnRate = 10;
 REFLECT(HelicopterAttack,
         CONFIGURED(layerMask, turretPointTransform, turretGunTransform, bulletInstantiationTransform, ghostObject,
                    minimumTurretRotation, maximumTurretRotation, heightOffset, inaccuracyDegree, rateBetweenBullets,
-                   rateBetweenShots, numberOfBulletsPerShot, secondsToStartSearching),
-        STATE(checkForPlayerInSight), OPERATIONS(StartAttackingMode, StopAttackingMode));
+                   rateBetweenShots),
+        WITHIN(numberOfBulletsPerShot, 0, 80), CONFIGURED(secondsToStartSearching), STATE(checkForPlayerInSight),
+        OPERATIONS(StartAttackingMode, StopAttackingMode));
 
 void HelicopterAttack::OnStart() {
     playerTransform_ = Get<HelicopterChase>()->GetPlayerTransform();

@@ -21,7 +21,7 @@
 
 namespace quarry {
 
-REFLECT(Enemy, BASE(BaseEnemy), OPERATIONS(OriginalSetFollow, SetFollow, Damage, Dead));
+REFLECT(Enemy, BASE(BaseEnemy), OPERATIONS(OriginalSetFollow, SetFollow, Dead), AMOUNT_OPERATIONS(Damage));
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 namespace quarry {
 
-REFLECT(BulletPooling,
-        CONFIGURED(helicopterBullet, bulletPoolNumber, helicopterBomb, bombPoolNumber, explosion, explosionPoolNumber),
+REFLECT(BulletPooling, CONFIGURED(helicopterBullet), WITHIN(bulletPoolNumber, 0, 160), CONFIGURED(helicopterBomb),
+        WITHIN(bombPoolNumber, 0, 96), CONFIGURED(explosion), WITHIN(explosionPoolNumber, 0, 96),
         STATE(bulletList, bombList, explosionList));
 
 void BulletPooling::OnStart() {

@@ -4,7 +4,7 @@
 
 namespace quarry {
 
-REFLECT(VehicleDamage, AMOUNTS(health), CONFIGURED(onDestroyed), OPERATIONS(ApplyDamage));
+REFLECT(VehicleDamage, AMOUNTS(health), CONFIGURED(onDestroyed), AMOUNT_OPERATIONS(ApplyDamage));
 
 void VehicleDamage::ApplyDamage(int damage) {
     if (dead_) return;

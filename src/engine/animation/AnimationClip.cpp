@@ -57,10 +57,10 @@ public:
         } else if (key.Text() == "active") {
             track.aspect = Aspect::Active;
             track.axes = Flags(keys);
-        } else if (FindClass(head) && !tail.empty()) {
+        } else if (const ClassInfo* type = FindClass(head); type && !tail.empty()) {
             track.component = head;
             track.field = tail;
-            track.axes = FieldAxes(keys);
+            track.axes = FieldAxes(keys, type->RangeOf(tail));
         } else {
             key.Fail(fmt::format("'{}' is none of position, rotation, scale, move, turn, grow, active, Class.field",
                                  key.Text()));
@@ -97,17 +97,24 @@ private:
                      [](const Node& value, int i) { return value.AsVec3()[i]; });
     }
 
-    Axes FieldAxes(const Node& keys) const {
+    /// A curve may give a field only what content could: `range` is the field's.
+    Axes FieldAxes(const Node& keys, Range range) const {
         const Node& first = Curve::FirstValue(keys);
         if (first.IsList()) {
             const std::size_t count = first.Items().size();
             return Parts(keys, static_cast<int>(count), [&](const Node& value, int i) {
                 if (value.Items().size() != count) value.Fail(fmt::format("expected {} numbers", count));
+                range.Check(value.Items()[i]);
                 return value.Items()[i].Real();
             });
         }
         if (first.Text() == "true" || first.Text() == "false") return Flags(keys);
-        if (ParseReal(first.Text())) return {{0, Numbers(keys)}};
+        if (ParseReal(first.Text())) {
+            return {{0, Curve::Parse(keys, length_, ease_, [&](const Node& value) {
+                         range.Check(value);
+                         return value.Real();
+                     })}};
+        }
         return Parts(keys, 4, [](const Node& value, int i) {
             const Color color = value.AsColor();
             return std::array{color.r, color.g, color.b, color.a}[i];

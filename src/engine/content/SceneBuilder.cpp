@@ -196,9 +196,14 @@ void SceneBuilder::ApplySettings(Object& object, const Node& settings) {
     if (const Node& layer = settings["layer"]) object.layer_ = Content::LayerOf(layer);
     if (const Node& active = settings["active"]) object.activeSelf_ = active.Flag();
     if (const Node& fixed = settings["static"]) object.static_ = fixed.Flag();
-    if (const Node& position = settings["position"]) transform.SetLocalPosition(position.AsVec3());
+    const auto read = [](const Node& pose, Range range) {
+        range.Check(pose);
+        return pose.AsVec3();
+    };
+    if (const Node& position = settings["position"])
+        transform.SetLocalPosition(read(position, Transform::kContentPosition));
     if (const Node& rotation = settings["rotation"]) transform.SetLocalAngles(rotation.AsVec3());
-    if (const Node& scale = settings["scale"]) transform.SetLocalScale(scale.AsVec3());
+    if (const Node& scale = settings["scale"]) transform.SetLocalScale(read(scale, Transform::kContentScale));
 }
 
 void SceneBuilder::Survey() {

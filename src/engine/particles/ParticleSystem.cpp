@@ -12,10 +12,10 @@ namespace quarry {
 REFLECT_ENUM(Space, Self, World);
 REFLECT_ENUM(ParticleShape, Sphere, Hemisphere, Cone, Ring, Box);
 REFLECT_ENUM(ParticleLook, Billboard, Cube, Streak);
-REFLECT(ParticleSystem, BASE(Renderer),
-        CONFIGURED(playOnAwake, duration, loop, prewarm, destroyWhenDone, realTime, rate, bursts, maxParticles, shape,
-                   radius, angle, box, lifetime, speed, size, spin, colors, space, gravity, drag, sway, sizeOverLife,
-                   colorOverLife, look, streakSeconds),
+REFLECT(ParticleSystem, BASE(Renderer), CONFIGURED(playOnAwake, duration, loop, prewarm, destroyWhenDone, realTime),
+        WITHIN(rate, 0, Self::kHighestRate), CONFIGURED(bursts), WITHIN(maxParticles, 0, Self::kMostParticles),
+        CONFIGURED(shape, radius, angle, box, lifetime, speed, size, spin, colors, space, gravity, drag, sway,
+                   sizeOverLife, colorOverLife, look, streakSeconds),
         STATE(IsAlive, ParticleCount), OPERATIONS(Play, Stop, Clear), OVERLOAD(Emit, int));
 
 class ParticleStage : public System {
@@ -56,9 +56,11 @@ ParticleSystem::Between ParticleSystem::Between::FromNode(const Node& node) {
 }
 
 ParticleSystem::Bursts ParticleSystem::Bursts::FromNode(const Node& node) {
-    if (node.IsScalar()) return {{{0.f, node.Int()}}};
+    constexpr Range kCount{0, kMostParticles};
+    if (node.IsScalar()) return {{{0.f, kCount.ReadInt(node)}}};
+    if (node.Entries().size() > kMostBursts) node.Fail(fmt::format("a round has {} bursts at most", kMostBursts));
     Bursts bursts;
-    for (const auto& [time, count] : node.Entries()) bursts.countAt.emplace_back(time.Real(), count.Int());
+    for (const auto& [time, count] : node.Entries()) bursts.countAt.emplace_back(time.Real(), kCount.ReadInt(count));
     return bursts;
 }
 

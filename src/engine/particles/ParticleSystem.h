@@ -52,6 +52,13 @@ public:
         static Between FromNode(const Node& node);
     };
 
+    /// What content may ask of one system: a burst's count, and `maxParticles`. Its rate keeps what the longest
+    /// frame emits within that, and a round holds a few bursts, since a looping system goes through many rounds in a
+    /// frame.
+    static constexpr int kMostParticles = 40'000;
+    static constexpr float kHighestRate = 12'800;
+    static constexpr int kMostBursts = 64;
+
     /// So many particles at once, at so many seconds into each round. Written `{time: count}`, or as the count at 0.
     struct Bursts {
         std::vector<std::pair<float, int>> countAt;

@@ -17,11 +17,11 @@ void Note(Solid& solid, Solid::Change change) {
 
 REFLECT(PhysicsMaterial, CONFIGURED(friction, bounce));
 REFLECT(Collider, CONFIGURED(material), PROPERTY(isTrigger, IsTrigger, SetTrigger),
-        PROPERTY(center, Center, SetCenter));
-REFLECT(BoxCollider, BASE(Collider), PROPERTY(size, Size, SetSize));
-REFLECT(SphereCollider, BASE(Collider), PROPERTY(radius, Radius, SetRadius));
-REFLECT(CapsuleCollider, BASE(Collider), PROPERTY(radius, Radius, SetRadius), PROPERTY(height, Height, SetHeight),
-        PROPERTY(direction, Direction, SetDirection));
+        PROPERTY_WITHIN(center, Center, SetCenter, -20000, 20000));
+REFLECT(BoxCollider, BASE(Collider), PROPERTY_WITHIN(size, Size, SetSize, 0, 20000));
+REFLECT(SphereCollider, BASE(Collider), PROPERTY_WITHIN(radius, Radius, SetRadius, 0, 20000));
+REFLECT(CapsuleCollider, BASE(Collider), PROPERTY_WITHIN(radius, Radius, SetRadius, 0, 20000),
+        PROPERTY_WITHIN(height, Height, SetHeight, 0, 20000), PROPERTY(direction, Direction, SetDirection));
 REFLECT(MeshCollider, BASE(Collider), PROPERTY(mesh, SharedMesh, SetSharedMesh), PROPERTY(convex, IsConvex, SetConvex));
 
 Collider::Collider() : solid_(std::make_unique<Solid>(*this)) {}

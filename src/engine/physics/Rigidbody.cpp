@@ -23,9 +23,9 @@ bool IgnoresMass(ForceMode mode) {
 
 REFLECT(Axes, CONFIGURED(x, y, z));
 
-REFLECT(Rigidbody, CONFIGURED(drag, angularDrag, maxAngularVelocity, interpolate), PROPERTY(mass, Mass, SetMass),
-        PROPERTY(useGravity, UsesGravity, SetUseGravity), PROPERTY(isKinematic, IsKinematic, SetKinematic),
-        PROPERTY(frozenPosition, FrozenPosition, SetFrozenPosition),
+REFLECT(Rigidbody, CONFIGURED(drag, angularDrag, maxAngularVelocity, interpolate),
+        PROPERTY_WITHIN(mass, Mass, SetMass, 0.001, 16000), PROPERTY(useGravity, UsesGravity, SetUseGravity),
+        PROPERTY(isKinematic, IsKinematic, SetKinematic), PROPERTY(frozenPosition, FrozenPosition, SetFrozenPosition),
         PROPERTY(frozenRotation, FrozenRotation, SetFrozenRotation),
         PROPERTY(centerOfMass, CenterOfMass, SetCenterOfMass), STATE_AS(velocity, &Self::Velocity, &Self::SetVelocity),
         STATE_AS(angularVelocity, &Self::AngularVelocity, &Self::SetAngularVelocity), STATE(IsSleeping),

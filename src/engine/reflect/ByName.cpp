@@ -120,7 +120,14 @@ std::vector<Value> ParseArguments(const ClassInfo& type, std::string_view name, 
             Words left = words;
             std::vector<Value> arguments;
             for (const Type* parameter : operation.parameters) arguments.push_back(TakeArgument(*parameter, left));
-            if (left.empty() && operation.Accepts(arguments)) return arguments;
+            if (!left.empty() || !operation.Accepts(arguments)) continue;
+            for (const Value& argument : arguments) {
+                if (argument.Holds() == Value::Kind::Number && !operation.range.Holds(argument.Number())) {
+                    throw ByNameError(fmt::format("{}.{} takes {}, not {}", type.name, name, operation.range.Describe(),
+                                                  argument.Number()));
+                }
+            }
+            return arguments;
         }
     }
     throw ByNameError(fmt::format("{}.{} takes other arguments", type.name, name));

@@ -83,9 +83,7 @@ void ClassInfo::Load(void* owner, const Node& node, const Linker& linker) const 
         if (!found.field || found.field->role != Field::Role::Configured) {
             entry.key.Fail(fmt::format("{} has no configured field \"{}\"", name, entry.key.Text()));
         }
-        if (found.field->amount && entry.value.Real() < 0) {
-            entry.value.Fail(fmt::format("expected a number of 0 or more, not \"{}\"", entry.value.Text()));
-        }
+        found.field->range.Check(entry.value);
         found.field->open(found.owner, Access::Write,
                           [&](Place place) { place.type.Load(place.address, entry.value, linker); });
     }
@@ -103,17 +101,22 @@ void ClassInfo::CopyConfigured(void* to, const void* from, Remap remap) const {
     }
 }
 
+Range ClassInfo::RangeOf(std::string_view fieldName) const {
+    const FoundField found = FindField(*this, nullptr, fieldName);
+    return found.field ? found.field->range : Range();
+}
+
 ClassBuilderBase::ClassBuilderBase(std::string_view name, const std::type_info& type) : info_{name, &type} {}
 
 ClassBuilderBase::~ClassBuilderBase() = default;
 
-void ClassBuilderBase::AddField(const char* name, Field::Role role, decltype(Field::open) open, bool amount) {
-    info_.fields.push_back({name, role, amount, open});
+void ClassBuilderBase::AddField(const char* name, Field::Role role, decltype(Field::open) open, Range range) {
+    info_.fields.push_back({name, role, range, open});
 }
 
 void ClassBuilderBase::AddOperation(const char* name, std::initializer_list<const Type*> parameters,
-                                    decltype(Operation::call) call) {
-    info_.operations.push_back({name, parameters, call});
+                                    decltype(Operation::call) call, Range range) {
+    info_.operations.push_back({name, parameters, call, range});
 }
 
 bool ClassBuilderBase::Register() {

@@ -34,18 +34,29 @@
 /// more: a level of negative damage would heal, and one of negative health would never die.
 #define AMOUNTS(...) (QUARRY_EACH(QUARRY_AMOUNT, __VA_ARGS__) void())
 
+/// A configured number that content gives from `least` to `most`, such as the size of a pool or a burst: every count
+/// that sizes memory or work has an upper end, which docs/content.md lists.
+#define WITHIN(name, least, most) \
+    table.Member<&Self::name>(#name, ::quarry::Field::Role::Configured, ::quarry::Range{least, most})
+
 /// Public fields, or getters, that scripts and animation can reach but content cannot set.
 #define STATE(...) (QUARRY_EACH(QUARRY_STATE, __VA_ARGS__) void())
 
 /// A configured field behind a getter and a setter. The setter is also called before `OnCreate`, and on templates.
 #define PROPERTY(name, Getter, Setter) \
     table.Accessor<&Self::Getter, &Self::Setter>(#name, ::quarry::Field::Role::Configured)
+/// The same, given from `least` to `most`.
+#define PROPERTY_WITHIN(name, Getter, Setter, least, most) \
+    table.Accessor<&Self::Getter, &Self::Setter>(#name, ::quarry::Field::Role::Configured, ::quarry::Range{least, most})
 
 /// State under a name of its own, through a getter and perhaps a setter: member pointers, or lambdas taking `Self&`.
 #define STATE_AS(name, ...) table.Accessor<__VA_ARGS__>(#name, ::quarry::Field::Role::State)
 
 /// Member functions, static or not, for messages, buttons, animation events and scripts.
 #define OPERATIONS(...) (QUARRY_EACH(QUARRY_OPERATION, __VA_ARGS__) void())
+
+/// Operations whose numbers are amounts, such as damage or a heal: a call that content writes gives them as 0 or more.
+#define AMOUNT_OPERATIONS(...) (QUARRY_EACH(QUARRY_AMOUNT_OPERATION, __VA_ARGS__) void())
 
 /// One of an overloaded set, or one with default arguments: `OVERLOAD(Load, int)` is the one that takes an int.
 #define OVERLOAD(name, ...) \
@@ -59,9 +70,11 @@
     }()
 
 #define QUARRY_CONFIGURED(name) table.Member<&Self::name>(#name, ::quarry::Field::Role::Configured),
-#define QUARRY_AMOUNT(name) table.Member<&Self::name>(#name, ::quarry::Field::Role::Configured, true),
+#define QUARRY_AMOUNT(name) \
+    table.Member<&Self::name>(#name, ::quarry::Field::Role::Configured, ::quarry::Range::Amount()),
 #define QUARRY_STATE(name) table.Member<&Self::name>(#name, ::quarry::Field::Role::State),
 #define QUARRY_OPERATION(name) table.Function<&Self::name>(#name, &Self::name),
+#define QUARRY_AMOUNT_OPERATION(name) table.Function<&Self::name>(#name, &Self::name, ::quarry::Range::Amount()),
 #define QUARRY_MEMBER(name) {#name, static_cast<int>(Self::name)},
 
 #define QUARRY_JOIN(a, b) QUARRY_JOIN_NOW(a, b)
@@ -88,8 +101,9 @@ protected:
     ClassBuilderBase(std::string_view name, const std::type_info& type);
     ~ClassBuilderBase();
 
-    void AddField(const char* name, Field::Role role, decltype(Field::open) open, bool amount = false);
-    void AddOperation(const char* name, std::initializer_list<const Type*> parameters, decltype(Operation::call) call);
+    void AddField(const char* name, Field::Role role, decltype(Field::open) open, Range range = {});
+    void AddOperation(const char* name, std::initializer_list<const Type*> parameters, decltype(Operation::call) call,
+                      Range range = {});
 
     /// The name of the operation that is being called, for the routine that it may return.
     static std::string_view CalledName();
@@ -116,7 +130,7 @@ public:
     }
 
     template <auto Pointer>
-    void Member(const char* name, Field::Role role, bool amount = false) {
+    void Member(const char* name, Field::Role role, Range range = {}) {
         if constexpr (std::is_member_object_pointer_v<decltype(Pointer)>) {
             AddField(
                 name, role,
@@ -124,46 +138,52 @@ public:
                     auto& field = static_cast<Self*>(self)->*Pointer;
                     visit({TypeOf<std::remove_reference_t<decltype(field)>>(), &field});
                 },
-                amount);
+                range);
         } else {
-            Accessor<Pointer>(name, role);
+            Accessor<Pointer>(name, role, range);
         }
     }
 
     template <auto Getter, auto Setter = nullptr>
-    void Accessor(const char* name, Field::Role role) {
+    void Accessor(const char* name, Field::Role role, Range range = {}) {
         constexpr bool kWritable = !std::is_null_pointer_v<decltype(Setter)>;
-        AddField(name, kWritable ? role : Field::Role::ReadOnly, [](void* owner, Access access, PlaceVisitor visit) {
-            Self& self = *static_cast<Self*>(owner);
-            auto value = Apply(Getter, self);
-            visit({TypeOf<decltype(value)>(), &value});
-            if constexpr (kWritable) {
-                if (access == Access::Write) Apply(Setter, self, value);
-            }
-        });
+        AddField(
+            name, kWritable ? role : Field::Role::ReadOnly,
+            [](void* owner, Access access, PlaceVisitor visit) {
+                Self& self = *static_cast<Self*>(owner);
+                auto value = Apply(Getter, self);
+                visit({TypeOf<decltype(value)>(), &value});
+                if constexpr (kWritable) {
+                    if (access == Access::Write) Apply(Setter, self, value);
+                }
+            },
+            range);
     }
 
     template <auto Pointer, class Result, class Owner, class... Args>
-    void Function(const char* name, Result (Owner::*)(Args...)) {
-        Overload<std::decay_t<Args>...>(name, Forward<Pointer>());
+    void Function(const char* name, Result (Owner::*)(Args...), Range range = {}) {
+        Overload<std::decay_t<Args>...>(name, Forward<Pointer>(), range);
     }
     template <auto Pointer, class Result, class Owner, class... Args>
-    void Function(const char* name, Result (Owner::*)(Args...) const) {
-        Overload<std::decay_t<Args>...>(name, Forward<Pointer>());
+    void Function(const char* name, Result (Owner::*)(Args...) const, Range range = {}) {
+        Overload<std::decay_t<Args>...>(name, Forward<Pointer>(), range);
     }
     template <auto Pointer, class Result, class... Args>
-    void Function(const char* name, Result (*)(Args...)) {
-        Overload<std::decay_t<Args>...>(name, Forward<Pointer>());
+    void Function(const char* name, Result (*)(Args...), Range range = {}) {
+        Overload<std::decay_t<Args>...>(name, Forward<Pointer>(), range);
     }
 
     template <class... Args, class Call>
-    void Overload(const char* name, Call) {
-        AddOperation(name, {&TypeOf<Stored<Args>>()...}, [](void* owner, std::span<const Value> arguments) {
-            return [&]<std::size_t... I>(std::index_sequence<I...>) {
-                return Invoke<Call>(*static_cast<Self*>(owner), Unpack<Stored<Args>>(arguments[I])...);
-            }
-            (std::index_sequence_for<Args...>());
-        });
+    void Overload(const char* name, Call, Range range = {}) {
+        AddOperation(
+            name, {&TypeOf<Stored<Args>>()...},
+            [](void* owner, std::span<const Value> arguments) {
+                return [&]<std::size_t... I>(std::index_sequence<I...>) {
+                    return Invoke<Call>(*static_cast<Self*>(owner), Unpack<Stored<Args>>(arguments[I])...);
+                }
+                (std::index_sequence_for<Args...>());
+            },
+            range);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/FunctionRef.h"
+#include "engine/content/Range.h"
 #include "engine/reflect/Value.h"
 
 namespace quarry {
@@ -70,8 +71,8 @@ struct Field {
 
     std::string_view name;
     Role role;
-    /// A configured number that content must give as 0 or more: an amount of health, damage or shots.
-    bool amount = false;
+    /// What content may give a configured number, or each number of a list.
+    Range range;
     /// A field behind accessors is visited as a temporary, which a write then stores.
     void (*open)(void* owner, Access, PlaceVisitor);
 };
@@ -80,6 +81,8 @@ struct Operation {
     std::string_view name;
     std::vector<const Type*> parameters;
     Value (*call)(void* owner, std::span<const Value> arguments);
+    /// What a call that content writes may give each of its numbers.
+    Range range;
 
     bool Accepts(std::span<const Value> arguments) const;
 };
@@ -98,11 +101,13 @@ struct ClassInfo {
     const ClassInfo* Base() const;
     bool IsA(const ClassInfo& other) const;
 
-    /// These three include what the bases declare.
+    /// These four include what the bases declare.
     bool OpenField(void* owner, std::string_view field, Access access, PlaceVisitor visit) const;
     /// `node` is a map of configured fields.
     void Load(void* owner, const Node& node, const Linker& linker) const;
     void CopyConfigured(void* to, const void* from, Remap remap) const;
+    /// What content may give a field; anything for a name that it lacks.
+    Range RangeOf(std::string_view field) const;
 
     /// Found on first use, since classes register in no particular order.
     mutable const ClassInfo* base = nullptr;

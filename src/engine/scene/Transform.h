@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Range.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 
@@ -10,6 +11,11 @@ enum class Space { Self, World };
 /// Where an object is, and its place in the tree. Poses that are not finite are refused with an error.
 class Transform final : public Component {
 public:
+    /// What content may give each number of a local position and scale. Nothing farther out can be baked into the
+    /// navigation mesh, and a larger scale would carry its children as far.
+    static constexpr Range kContentPosition{-20'000, 20'000};
+    static constexpr Range kContentScale{-10'000, 10'000};
+
     Vec3 LocalPosition() const { return localPosition_; }
     Quat LocalRotation() const { return localRotation_; }
     Vec3 LocalAngles() const { return EulerAngles(localRotation_); }

@@ -8,7 +8,7 @@
 
 namespace quarry {
 
-REFLECT(GuiStyle, CONFIGURED(fontSize, bold, align, wrap, textColor, background));
+REFLECT(GuiStyle, WITHIN(fontSize, 0, 512), CONFIGURED(bold, align, wrap, textColor, background));
 
 namespace Gui {
 namespace {

@@ -6,9 +6,8 @@
 
 namespace quarry {
 
-REFLECT(Text, BASE(Graphic),
-        CONFIGURED(text, fontSize, bold, align, wrap, shrink, lineSpacing, fitHeight, outline, shadow, edgeColor),
-        OPERATIONS(SetText));
+REFLECT(Text, BASE(Graphic), CONFIGURED(text), WITHIN(fontSize, 0, 512),
+        CONFIGURED(bold, align, wrap, shrink, lineSpacing, fitHeight, outline, shadow, edgeColor), OPERATIONS(SetText));
 REFLECT_ENUM(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
 float Text::HeightAt(float width) const {
