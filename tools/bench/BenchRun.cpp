@@ -11,11 +11,16 @@ RunOptions BenchOptions() {
     return {.contentFolders = {FolderBesideProgram("test-content"), FolderBesideProgram("content")}};
 }
 
-void OpenObjects(Run& run, std::string_view objects) {
+bool OpenOrRefuseObjects(Run& run, std::string_view objects) {
     const SceneLoad load = Scenes::LoadTextInBackground("Bench", "objects:\n  " + std::string(objects));
     while (!load->done) run.Frame();
-    if (load->failed) throw std::runtime_error("the benchmark's scene did not open");
+    if (load->failed) return false;
     run.Frame();
+    return true;
+}
+
+void OpenObjects(Run& run, std::string_view objects) {
+    if (!OpenOrRefuseObjects(run, objects)) throw std::runtime_error("the benchmark's scene did not open");
 }
 
 }  // namespace quarry

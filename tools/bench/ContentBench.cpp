@@ -14,10 +14,14 @@ namespace {
 // Reading content should cost the same for each entry, however many there are: the counters are per entry, so
 // the figures at either size should match.
 
-void CountPerEntry(benchmark::State& state) {
-    const double entries = static_cast<double>(state.iterations() * state.range());
+void CountPerEntry(benchmark::State& state, std::int64_t entries) {
+    const double all = static_cast<double>(state.iterations() * entries);
     state.counters["nsPerEntry"] =
-        benchmark::Counter(entries * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(all * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void CountPerEntry(benchmark::State& state) {
+    CountPerEntry(state, state.range());
 }
 
 /// Opens the scene of `objects` from its text to its first frame, again and again.
@@ -93,6 +97,74 @@ void FindCalledClasses(benchmark::State& state) {
     OpenEachTime(state, objects);
 }
 BENCHMARK(FindCalledClasses)->Arg(1'000)->Arg(10'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Opens the scene of `objects`, which holds `entries` objects and references, and tells whether it was refused.
+void OpenOrRefuseEachTime(benchmark::State& state, const std::string& objects, std::int64_t entries) {
+    Run run{BenchOptions()};
+    bool opened = true;
+    for (auto _ : state) opened = OpenOrRefuseObjects(run, objects);
+    state.SetLabel(opened ? "opened" : "refused");
+    CountPerEntry(state, entries);
+}
+
+/// So many pins aimed at "Shelf/Box", where the shelf's own box comes after as many deeper objects named Box.
+void FollowPathPastNamesakes(benchmark::State& state) {
+    std::string objects = "Shelf: {children: {Crate: {children: {";
+    for (std::int64_t index = 0; index < state.range(); ++index)
+        objects += fmt::format("Box#{}: {{name: Box}}, ", index);
+    objects += "}}, Box: {}}}\n  ";
+    for (std::int64_t index = 0; index < state.range(); ++index) {
+        objects += fmt::format("Pin {}: {{MapPin: {{target: Shelf/Box}}}}\n  ", index);
+    }
+    objects += "Eye: {Camera: {}}\n";
+
+    OpenOrRefuseEachTime(state, objects, 2 * state.range());
+}
+BENCHMARK(FollowPathPastNamesakes)->Arg(2'000)->Arg(8'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// So many objects named A, each with a child B, and as many pins aimed at B by paths that differ but lead alike:
+/// "A/./B/../B", "A/B/.././B" and so on, twelve turns each.
+void FollowEqualPaths(benchmark::State& state) {
+    constexpr int kTurns = 12;
+    std::string objects;
+    for (std::int64_t index = 0; index < state.range(); ++index) {
+        objects += fmt::format("A#{}: {{name: A, children: {{B: {{}}}}}}\n  ", index);
+    }
+    for (std::int64_t index = 0; index < state.range(); ++index) {
+        std::string path = "A/";
+        for (int turn = 0; turn < kTurns; ++turn) path += (index >> turn & 1) ? "B/../" : "./";
+        objects += fmt::format("Pin {}: {{MapPin: {{target: {}B}}}}\n  ", index, path);
+    }
+    objects += "Eye: {Camera: {}}\n";
+
+    OpenOrRefuseEachTime(state, objects, 3 * state.range());
+}
+BENCHMARK(FollowEqualPaths)->Arg(1'000)->Arg(4'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A full binary tree of objects named A and B, as deep as the argument, and a pin for each path of A and B that
+/// leads into it from a root.
+void FollowPathsThroughATree(benchmark::State& state) {
+    const auto below = [](const auto& self, std::int64_t depth) -> std::string {
+        if (depth == 0) return "{}";
+        const std::string child = self(self, depth - 1);
+        return fmt::format("{{children: {{A: {0}, B: {0}}}}}", child);
+    };
+    const std::string root = below(below, state.range() - 1);
+    std::string objects = fmt::format("A: {0}\n  B: {0}\n  ", root);
+    std::int64_t pins = 0;
+    for (std::int64_t length = 1; length <= state.range(); ++length) {
+        for (std::int64_t turns = 0; turns < std::int64_t{1} << length; ++turns, ++pins) {
+            std::string path;
+            for (std::int64_t step = 0; step < length; ++step) path += (turns >> step & 1) ? "B/" : "A/";
+            path.pop_back();
+            objects += fmt::format("Pin {}: {{MapPin: {{target: {}}}}}\n  ", pins, path);
+        }
+    }
+    objects += "Eye: {Camera: {}}\n";
+
+    OpenOrRefuseEachTime(state, objects, 2 * pins);
+}
+BENCHMARK(FollowPathsThroughATree)->Arg(8)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quarry

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
+#include <map>
 #include <numeric>
 
 #include "engine/base/RunStatic.h"
@@ -35,17 +37,144 @@ Entity* FirstFitting(Object& object, FunctionRef<bool(Entity&)> fits) {
 
 }  // namespace
 
+/// A path as the walk that it takes from where it starts. Each place is one step, up or down by a name, from an
+/// earlier place, and a place that the path comes back to is the same place: paths that differ only in `.` and in
+/// steps taken back (`A/./B`, `A/B/../B`) make one walk, and each place is checked once however often it is passed.
+class SceneBuilder::Walk {
+public:
+    /// Of the steps that follow the start.
+    explicit Walk(std::span<const std::string> steps) {
+        std::map<std::pair<std::size_t, std::string_view>, std::size_t> downs;
+        std::size_t at = 0;
+        for (const std::string& step : steps) {
+            if (step == ".") continue;
+            if (step != "..") {
+                const auto [known, fresh] = downs.try_emplace({at, step}, places_.size());
+                if (fresh) places_.push_back({.from = at, .name = step, .depth = Below(at)});
+                at = known->second;
+            } else if (!places_[at].up && at != 0) {
+                at = places_[at].from;
+            } else if (places_[at].above != kNone) {
+                at = places_[at].above;
+            } else {
+                places_[at].above = places_.size();
+                places_.push_back({.from = at, .up = true});
+                at = places_.size() - 1;
+            }
+        }
+        end_ = at;
+    }
+
+    std::size_t Places() const { return places_.size(); }
+
+    /// The same for every path that makes this walk: each place from the highest, its steps down in the order of
+    /// their names, the way back down to the start first.
+    std::string Key() const {
+        std::vector<std::vector<std::size_t>> below(places_.size());
+        std::size_t top = 0;
+        for (std::size_t place = 1; place < places_.size(); ++place) {
+            if (places_[place].up) {
+                below[place].push_back(places_[place].from);
+                top = place;
+            }
+        }
+        for (std::size_t place = 1; place < places_.size(); ++place) {
+            if (!places_[place].up) below[places_[place].from].push_back(place);
+        }
+        const auto byName = [&](std::size_t a, std::size_t b) { return places_[a].name < places_[b].name; };
+        for (std::size_t place = 0; place < places_.size(); ++place) {
+            std::sort(below[place].begin() + (places_[place].up ? 1 : 0), below[place].end(), byName);
+        }
+        std::string key;
+        std::vector<std::pair<std::size_t, std::size_t>> open{{top, 0}};
+        key += top == end_ ? "*" : "";
+        while (!open.empty()) {
+            auto& [place, next] = open.back();
+            if (next == below[place].size()) {
+                key += ')';
+                open.pop_back();
+                continue;
+            }
+            const bool back = places_[place].up && next == 0;
+            const std::size_t step = below[place][next++];
+            if (back) {
+                key += "^(";
+            } else {
+                key += fmt::format("{}:{}(", places_[step].name.size(), places_[step].name);
+            }
+            if (step == end_) key += '*';
+            open.emplace_back(step, 0);
+        }
+        return key;
+    }
+
+    /// A place that steps down from the start alone lead to, `depth` of them.
+    struct Stop {
+        std::string_view name;
+        std::size_t depth;
+    };
+    std::vector<Stop> StopsBelowStart() const {
+        std::vector<Stop> stops;
+        for (const Place& place : places_) {
+            if (place.depth != kNone && &place != &places_[0]) stops.push_back({place.name, place.depth});
+        }
+        return stops;
+    }
+
+    /// Where the walk ends from `start`, or null where it cannot be taken there. Above the roots is a place that
+    /// the roots are below, as siblings are below their parent; the walk may pass it but not end there.
+    Object* Take(Object* start, const SceneBuilder& builder) const {
+        reached_.assign(places_.size(), nullptr);
+        reached_[0] = start;
+        for (std::size_t place = 1; place < places_.size(); ++place) {
+            Object* from = reached_[places_[place].from];
+            if (places_[place].up) {
+                if (!from) return nullptr;
+                const Handle<Transform> parent = from->transform().Parent();
+                reached_[place] = parent ? &parent->object() : nullptr;
+            } else if (!(reached_[place] = builder.Child(from, places_[place].name))) {
+                return nullptr;
+            }
+        }
+        return reached_[end_];
+    }
+
+private:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    struct Place {
+        std::size_t from = 0;
+        std::string_view name;
+        /// Up to the parent of `from`, rather than down to its first child of the name.
+        bool up = false;
+        /// Steps down from the start, where only such steps lead here.
+        std::size_t depth = kNone;
+        /// The place one step up from this one, where the walk went up from here.
+        std::size_t above = kNone;
+    };
+
+    std::size_t Below(std::size_t place) const {
+        return places_[place].depth == kNone ? kNone : places_[place].depth + 1;
+    }
+
+    std::vector<Place> places_{{.depth = 0}};
+    std::size_t end_ = 0;
+    mutable std::vector<Object*> reached_;
+};
+
 /// Resolves references as seen from one object.
 class SceneBuilder::ObjectLinker final : public Linker {
 public:
     ObjectLinker() = default;
-    ObjectLinker(const SceneBuilder& builder, Object& origin) : builder_(&builder), origin_(&origin) {}
+    /// `line` runs from a root down to the object whose fields are read.
+    ObjectLinker(const SceneBuilder& builder, std::span<Object* const> line)
+        : builder_(&builder), line_(line), origin_(line.back()) {}
 
     Entity& Resolve(const Node& reference, FunctionRef<bool(Entity&)> fits, std::string_view wanted) const override {
         const auto [path, label] = SplitLabel(reference.Text());
         Object* object = path.starts_with(kTemplatePrefix)
                              ? &Template(Node::Scalar(std::string(path.substr(kTemplatePrefix.size())), reference))
-                             : Locate(path, Split(path, '/'));
+                             : Locate(reference, path);
         if (!object) reference.Fail(fmt::format("there is no object \"{}\"", path));
 
         Entity* found = FirstFitting(*object, [&, label = label](Entity& e) { return fits(e) && HasLabel(e, label); });
@@ -55,7 +184,7 @@ public:
 
     Entity* Nearest(const ClassInfo& type) const override {
         if (!origin_) return nullptr;
-        Object* holder = builder_->NearestOf(builder_->HoldersOf(type), *origin_);
+        Object* holder = builder_->NearestOf(builder_->HoldersOf(type), line_);
         return holder ? FirstFitting(*holder, [&](Entity& entity) { return entity.Class().IsA(type); }) : nullptr;
     }
 
@@ -65,72 +194,60 @@ private:
                (builder_ && builder_->labels_.contains(&entity) && builder_->labels_.at(&entity) == label);
     }
 
-    /// What a search outwards would meet first: the nearest of the objects with the name that the path leads on
-    /// from.
-    Object* Locate(std::string_view path, std::span<const std::string> steps) const {
-        if (steps[0] == "." || steps[0] == "..") return Follow(origin_, steps);
+    /// From the object itself where the path starts with `.` or `..`; otherwise from what a search outwards would
+    /// meet first of the objects with the path's first name from which the rest can be followed.
+    Object* Locate(const Node& reference, std::string_view path) const {
         if (!origin_) return nullptr;
-        Object* found = builder_->NearestOf(Starts(path, steps), *origin_);
-        return found ? Follow(found, steps.subspan(1)) : nullptr;
+        const std::vector<std::string> steps = Split(path, '/');
+        builder_->Allow(steps.size());
+
+        if (steps[0] == "." || steps[0] == "..") {
+            const Walk walk(steps);
+            builder_->Spend(walk.Places(), reference);
+            return walk.Take(origin_, *builder_);
+        }
+        const Walk walk(std::span<const std::string>(steps).subspan(1));
+        Object* start = builder_->NearestOf(Starts(reference, steps[0], walk), line_);
+        builder_->Spend(walk.Places(), reference);
+        return start ? walk.Take(start, *builder_) : nullptr;
     }
 
-    /// The objects from which the whole path can be followed, found once for each path. They are sought from the
-    /// step whose name fewest objects bear, so that many paths through one crowded name cost no more than the
+    /// The objects named `first` from which `walk` can be taken, found once for each walk. They are sought from the
+    /// step down whose name fewest objects bear, so that many paths through one crowded name cost no more than the
     /// objects that they can reach.
-    const Candidates& Starts(std::string_view path, std::span<const std::string> steps) const {
-        const auto [known, fresh] = builder_->pathStarts_.try_emplace(std::string(path));
+    const Candidates& Starts(const Node& reference, const std::string& first, const Walk& walk) const {
+        const auto [known, fresh] =
+            builder_->pathStarts_.try_emplace(fmt::format("{}:{}{}", first.size(), first, walk.Key()));
         if (!fresh) return known->second;
 
-        const auto named = [&](const std::string& name) -> std::span<Object* const> {
+        const auto named = [&](std::string_view name) -> std::span<Object* const> {
             const auto found = builder_->named_.find(name);
             return found == builder_->named_.end() ? std::span<Object* const>{} : found->second;
         };
-        std::size_t pivot = 0;
-        for (std::size_t step = 1; step < steps.size() && steps[step] != "." && steps[step] != ".."; ++step) {
-            if (named(steps[step]).size() < named(steps[pivot]).size()) pivot = step;
+        Walk::Stop pivot{first, 0};
+        for (const Walk::Stop& stop : walk.StopsBelowStart()) {
+            if (named(stop.name).size() < named(pivot.name).size()) pivot = stop;
         }
+        const std::span<Object* const> pivots = named(pivot.name);
+        builder_->Spend(pivots.size() * (1 + pivot.depth), reference);
         std::vector<Object*> starts;
-        for (Object* object : named(steps[pivot])) {
+        for (Object* object : pivots) {
             Transform* start = &object->transform();
-            for (std::size_t step = pivot; step > 0 && start; --step) start = start->Parent().Find();
-            if (start && start->object().Name() == steps[0]) starts.push_back(&start->object());
+            for (std::size_t step = pivot.depth; step > 0 && start; --step) start = start->Parent().Find();
+            if (start && start->object().Name() == first) starts.push_back(&start->object());
         }
         const auto order = [&](const Object* o) { return builder_->standings_.at(o).order; };
         std::ranges::sort(starts, {}, order);
         starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-        std::erase_if(starts, [&](Object* start) { return !Follow(start, steps.subspan(1)); });
+
+        builder_->Spend(starts.size() * walk.Places(), reference);
+        std::erase_if(starts, [&](Object* start) { return !walk.Take(start, *builder_); });
+        builder_->Spend(starts.size() * std::bit_width(starts.size()), reference);
         return known->second = builder_->Gather(starts);
     }
 
-    Object* Follow(Object* from, std::span<const std::string> steps) const {
-        if (!from || steps.empty()) return from;
-        if (steps[0] == ".") return Follow(from, steps.subspan(1));
-        if (steps[0] != "..") return Follow(Child(*from, steps[0]), steps.subspan(1));
-
-        if (const Handle<Transform> parent = from->transform().Parent())
-            return Follow(&parent->object(), steps.subspan(1));
-
-        // The roots of a scene are siblings, though they have no parent.
-        if (steps.size() == 1) return nullptr;
-        const auto root = builder_->firstRootNamed_.find(steps[1]);
-        return root == builder_->firstRootNamed_.end() ? nullptr : Follow(root->second, steps.subspan(2));
-    }
-
-    /// The first child of `parent` with the name: the first of that name that stands below it, one step down.
-    Object* Child(const Object& parent, std::string_view name) const {
-        const auto named = builder_->named_.find(name);
-        if (named == builder_->named_.end()) return nullptr;
-
-        const Standing& below = builder_->standings_.at(&parent);
-        const auto order = [&](const Object* o) { return builder_->standings_.at(o).order; };
-        const auto first = std::ranges::upper_bound(named->second, below.order, {}, order);
-        for (auto candidate = first; candidate != named->second.end() && order(*candidate) < below.end; ++candidate) {
-            if ((*candidate)->transform().Parent().Find() == &parent.transform()) return *candidate;
-        }
-        return nullptr;
-    }
-
     const SceneBuilder* builder_ = nullptr;
+    std::span<Object* const> line_;
     Object* origin_ = nullptr;
 };
 
@@ -212,13 +329,13 @@ void SceneBuilder::Survey() {
         Standing& standing = standings_[&object];
         standing.order = order++;
         named_[object.Name()].push_back(&object);
+        const Handle<Transform> parent = object.transform().Parent();
+        children_.try_emplace({parent ? &parent->object() : nullptr, object.Name()}, &object);
         for (Transform* child : object.transform().ChildrenInPlace()) self(self, child->object());
         standing.end = order;
     };
-    for (Object* root : roots_) {
-        descend(descend, *root);
-        firstRootNamed_.emplace(root->Name(), root);
-    }
+    for (Object* root : roots_) descend(descend, *root);
+    allowed_ = kStepsPerEntry * order;
 
     std::vector<Object*> queue = roots_;
     for (std::size_t rank = 0; rank < queue.size(); ++rank) {
@@ -228,8 +345,25 @@ void SceneBuilder::Survey() {
 }
 
 void SceneBuilder::Fill() {
+    // The components stand depth first, as their objects were made, so each parent joins and leaves the line once.
+    std::vector<Object*> line;
     for (const auto& [component, part] : unfilled_) {
-        component->Class().Load(dynamic_cast<void*>(component), part->fields, ObjectLinker(*this, component->object()));
+        Object& object = component->object();
+        if (line.empty() || line.back() != &object) {
+            const std::size_t order = standings_.at(&object).order;
+            const auto holds = [&](const Object* top) {
+                const Standing& below = standings_.at(top);
+                return below.order <= order && order < below.end;
+            };
+            while (!line.empty() && !holds(line.back())) line.pop_back();
+            const std::size_t kept = line.size();
+            for (Transform* up = &object.transform(); up && (kept == 0 || &up->object() != line[kept - 1]);
+                 up = up->Parent().Find()) {
+                line.push_back(&up->object());
+            }
+            std::reverse(line.begin() + static_cast<std::ptrdiff_t>(kept), line.end());
+        }
+        component->Class().Load(dynamic_cast<void*>(component), part->fields, ObjectLinker(*this, line));
     }
 }
 
@@ -258,34 +392,41 @@ SceneBuilder::Candidates SceneBuilder::Gather(std::vector<Object*> objects) cons
     return gathered;
 }
 
-Object* SceneBuilder::NearestOf(const Candidates& among, const Object& origin) const {
+Object* SceneBuilder::Child(const Object* parent, std::string_view name) const {
+    const auto found = children_.find({parent, name});
+    return found == children_.end() ? nullptr : found->second;
+}
+
+void SceneBuilder::Allow(std::size_t steps) const {
+    allowed_ += kStepsPerEntry * (1 + steps);
+}
+
+void SceneBuilder::Spend(std::size_t steps, const Node& reference) const {
+    spent_ += steps;
+    if (spent_ <= allowed_) return;
+    reference.Fail(fmt::format(
+        "the scene's references take more than {} steps to follow, {} for each object, reference and step of a "
+        "path: give the objects that they pass names of their own",
+        allowed_, kStepsPerEntry));
+}
+
+Object* SceneBuilder::NearestOf(const Candidates& among, std::span<Object* const> line) const {
     const auto& orders = among.orders;
-    const auto lowest = [&](std::size_t fromOrder, std::size_t toOrder) -> std::optional<std::size_t> {
-        const std::size_t from = std::ranges::lower_bound(orders, fromOrder) - orders.begin();
-        const std::size_t to = std::ranges::lower_bound(orders, toOrder) - orders.begin();
+    const auto lowest = [&](const Standing& top) -> std::optional<std::size_t> {
+        const std::size_t from = std::ranges::lower_bound(orders, top.order) - orders.begin();
+        const std::size_t to = std::ranges::lower_bound(orders, top.end) - orders.begin();
         if (from >= to) return std::nullopt;
         const int level = std::bit_width(to - from) - 1;
         const std::size_t left = among.lowest[level][from], right = among.lowest[level][to - (std::size_t{1} << level)];
         return among.ranks[left] < among.ranks[right] ? left : right;
     };
-    const auto better = [&](std::optional<std::size_t> a, std::optional<std::size_t> b) {
-        if (!a || !b) return a ? a : b;
-        return among.ranks[*a] < among.ranks[*b] ? a : b;
-    };
-    // Below `top` but not below what was searched before, which stands within it.
-    const auto search = [&](const Standing& top, const Standing* searched) {
-        if (!searched) return lowest(top.order, top.end);
-        return better(lowest(top.order, searched->order), lowest(searched->end, top.end));
-    };
-
-    const Standing* searched = nullptr;
-    for (Handle<Transform> top = origin.transform(); top; top = top->Parent()) {
-        const Standing& below = standings_.at(&top->object());
-        if (const auto found = search(below, searched)) return among.objects[*found];
-        searched = &below;
-    }
+    // The search outwards finds nothing until it reaches the deepest of the origin and its parents that has any
+    // candidate below it, and there it meets the lowest in rank of all those below: the parents need only be
+    // sought, not searched each in turn.
+    const auto holdsAny = [&](const Object* top) { return lowest(standings_.at(top)).has_value(); };
+    const auto beyond = std::ranges::partition_point(line, holdsAny);
     const Standing whole{0, standings_.size(), 0};
-    const auto found = search(whole, searched);
+    const auto found = lowest(beyond == line.begin() ? whole : standings_.at(*(beyond - 1)));
     return found ? among.objects[*found] : nullptr;
 }
 

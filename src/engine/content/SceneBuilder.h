@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <unordered_map>
 
 #include "engine/content/Blueprint.h"
@@ -22,6 +23,7 @@ public:
 
 private:
     class ObjectLinker;
+    class Walk;
 
     struct Unfilled {
         Component* component;
@@ -46,6 +48,19 @@ private:
         std::vector<std::vector<std::size_t>> lowest;
     };
 
+    /// A child by its parent and its name.
+    struct ChildName {
+        const Object* parent;
+        std::string_view name;
+
+        bool operator==(const ChildName&) const = default;
+    };
+    struct HashChildName {
+        std::size_t operator()(const ChildName& key) const {
+            return std::hash<const Object*>{}(key.parent) * 31 + std::hash<std::string_view>{}(key.name);
+        }
+    };
+
     explicit SceneBuilder(Scene& scene) : scene_(scene) {}
 
     void Create(const Blueprint& blueprint, Object* parent);
@@ -55,9 +70,16 @@ private:
 
     /// `objects` stand depth first.
     Candidates Gather(std::vector<Object*> objects) const;
-    /// What a breadth-first search meets first: below `origin`, then below each of its parents in turn, then in
-    /// the rest of the scene.
-    Object* NearestOf(const Candidates& among, const Object& origin) const;
+    /// What a breadth-first search meets first: below the origin, the last of `line`, then below each of its
+    /// parents in turn, which the rest of `line` holds from a root down, then in the rest of the scene.
+    Object* NearestOf(const Candidates& among, std::span<Object* const> line) const;
+    /// The first child of the name; of a null parent, the first root.
+    Object* Child(const Object* parent, std::string_view name) const;
+
+    /// Widens the scene's budget for one more reference of so many steps.
+    void Allow(std::size_t steps) const;
+    /// Takes `steps` from the budget, or refuses the scene at `reference` once it is spent.
+    void Spend(std::size_t steps, const Node& reference) const;
     /// The objects that have a component, or are themselves, of the class or of one derived from it.
     const Candidates& HoldersOf(const ClassInfo& type) const;
 
@@ -68,7 +90,13 @@ private:
     std::unordered_map<const Object*, Standing> standings_;
     /// Depth first.
     std::map<std::string, std::vector<Object*>, std::less<>> named_;
-    std::map<std::string, Object*, std::less<>> firstRootNamed_;
+    /// The first child of each name below each object, and below null the first root of each name.
+    std::unordered_map<ChildName, Object*, HashChildName> children_;
+    /// What following the references may take, in steps from one object to the next or checks of a candidate:
+    /// so many for each object, reference and step of a path, so that no names can make it more than linear.
+    static constexpr std::size_t kStepsPerEntry = 64;
+    mutable std::size_t allowed_ = 0;
+    mutable std::size_t spent_ = 0;
     /// Found as the fields ask for them.
     mutable std::unordered_map<std::string, Candidates> pathStarts_;
     mutable std::unordered_map<const ClassInfo*, std::vector<Object*>> holders_;

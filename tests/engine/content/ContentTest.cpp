@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/base/Text.h"
 #include "engine/reflect/ByName.h"
 #include "engine/reflect/Reflect.h"
 #include "support/SceneTest.h"
@@ -353,6 +354,92 @@ F:
         {"Sibling", "twin-1"}, {"Pathed", "a"},      {"F", "f-deep"},     {"F/Sub/Hit", "f-deep"},
     };
     for (const auto& [probe, tag] : meetings) EXPECT_EQ(Named<Gadget>(probe).mount->object().Tag(), tag) << probe;
+}
+
+/// A scene of `objects`, one a line as under `objects:`, followed by probes that each aim at one of `paths`.
+std::string Probing(std::string objects, const std::vector<std::string>& paths) {
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        objects += fmt::format("Probe {}: {{Gadget: {{mount: {}}}}}\n", index, paths[index]);
+    }
+    return objects;
+}
+
+TEST_F(ContentFiles, CrowdedNamesAndPathsAreFollowedWithinTheScenesBudget) {
+    constexpr int kMany = 1000;
+    std::string namesakes = "X: {children: {Deep: {children: {";
+    for (int index = 0; index < kMany; ++index) namesakes += fmt::format("Y#{}: {{name: Y}}, ", index);
+    namesakes += "}}, Y: {tag: own}}}\n";
+
+    std::string pairs;
+    std::vector<std::string> equalPaths;
+    for (int index = 0; index < kMany; ++index) {
+        pairs += fmt::format("A#{0}: {{name: A, children: {{B: {{tag: b-{0}}}}}}}\n", index);
+        std::string path = "A/";
+        for (int turn = 0; turn < 10; ++turn) path += (index >> turn & 1) ? "B/../" : "./";
+        equalPaths.push_back(path + "B");
+    }
+
+    constexpr int kDepth = 7;
+    const auto below = [](const auto& self, int depth) -> std::string {
+        return depth == 0 ? "{}" : fmt::format("{{children: {{A: {0}, B: {0}}}}}", self(self, depth - 1));
+    };
+    const std::string tree = fmt::format("A: {0}\nB: {0}\n", below(below, kDepth - 1));
+    std::vector<std::string> treePaths;
+    for (int length = 1; length <= kDepth; ++length) {
+        for (int turns = 0; turns < 1 << length; ++turns) {
+            std::string path;
+            for (int step = 0; step < length; ++step) path += (turns >> step & 1) ? "/B" : "/A";
+            treePaths.push_back(path.substr(1));
+        }
+    }
+
+    // As deep a line as bases allow, with the probes at its foot, aimed at a root.
+    constexpr int kLinks = 20, kLinkLength = 25;
+    std::string line;
+    for (int link = 0; link < kLinks; ++link) {
+        std::string foot;
+        if (link == 0) {
+            for (int index = 0; index < kMany; ++index)
+                foot += fmt::format("Probe {}: {{Gadget: {{mount: Top}}}}, ", index);
+        } else {
+            foot = fmt::format("Link: {{base: line/t{}}}", link - 1);
+        }
+        std::string chain = fmt::format("{{children: {{{}}}}}", foot);
+        for (int step = 0; step < kLinkLength; ++step) chain = fmt::format("{{children: {{L: {}}}}}", chain);
+        line += fmt::format("t{}: {}\n", link, chain);
+    }
+    WriteContent("templates/line.yaml", line);
+
+    struct Case {
+        std::string objects;
+        /// What every probe meets; none where the scene is refused.
+        std::string tag;
+    };
+    const Case cases[] = {
+        {Probing(namesakes, std::vector<std::string>(kMany, "X/Y")), "own"},
+        {Probing(pairs, equalPaths), "b-0"},
+        {Probing(tree, treePaths), ""},
+        {fmt::format("Line: {{base: line/t{}}}\nTop: {{tag: top}}\n", kLinks - 1), "top"},
+    };
+    int number = 0;
+    for (const Case& crowd : cases) {
+        const std::string scene = fmt::format("Crowd-{}", ++number);
+        std::string yaml = "objects:\n";
+        for (const std::string& line : Split(crowd.objects, '\n')) yaml += "  " + line + "\n";
+        WriteContent("scenes/" + scene + ".yaml", yaml);
+        const bool opened = Game().Open(scene);
+        const std::vector<std::string> errors = TakeErrors();
+        if (crowd.tag.empty()) {
+            EXPECT_FALSE(opened) << scene;
+            EXPECT_THAT(errors, ElementsAre(testing::ContainsRegex(
+                                    "scenes/" + scene + R"(\.yaml:[0-9]+: the scene's references take more)")));
+            continue;
+        }
+        EXPECT_TRUE(opened) << scene << ": " << fmt::format("{}", fmt::join(errors, "; "));
+        for (int index = 0; opened && index < kMany; ++index) {
+            EXPECT_EQ(Named<Gadget>(fmt::format("Probe {}", index)).mount->object().Tag(), crowd.tag) << scene;
+        }
+    }
 }
 
 TEST_F(ContentFiles, ACallMeetsTheNearestOfItsClass) {
