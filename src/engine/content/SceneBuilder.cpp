@@ -108,17 +108,21 @@ public:
         return key;
     }
 
-    /// A place that steps down from the start alone lead to, `depth` of them.
-    struct Stop {
-        std::string_view name;
-        std::size_t depth;
-    };
-    std::vector<Stop> StopsBelowStart() const {
-        std::vector<Stop> stops;
-        for (const Place& place : places_) {
-            if (place.depth != kNone && &place != &places_[0]) stops.push_back({place.name, place.depth});
+    /// The places that steps down from the start alone lead to.
+    std::vector<std::size_t> BelowStart() const {
+        std::vector<std::size_t> below;
+        for (std::size_t place = 1; place < places_.size(); ++place) {
+            if (places_[place].depth != kNone) below.push_back(place);
         }
-        return stops;
+        return below;
+    }
+    std::string_view Name(std::size_t place) const { return places_[place].name; }
+    std::size_t Depth(std::size_t place) const { return places_[place].depth; }
+    /// The names of the steps down from the start to one of the places below it, the last step's first.
+    std::vector<std::string_view> NamesUpFrom(std::size_t place) const {
+        std::vector<std::string_view> names;
+        for (; place != 0; place = places_[place].from) names.push_back(places_[place].name);
+        return names;
     }
 
     /// Where the walk ends from `start`, or null where it cannot be taken there. Above the roots is a place that
@@ -212,38 +216,34 @@ private:
         return start ? walk.Take(start, *builder_) : nullptr;
     }
 
-    /// The objects named `first` from which `walk` can be taken, found once for each walk. They are sought from the
-    /// step down whose name fewest objects bear, so that many paths through one crowded name cost no more than the
-    /// objects that they can reach.
+    /// The objects named `first` from which `walk` can be taken, found once for each walk. They are sought up
+    /// from the place below the start whose name fewest objects bear, the deepest of those that tie, through chains
+    /// of names that are kept: paths that end alike share the work, however crowded their names.
     const Candidates& Starts(const Node& reference, const std::string& first, const Walk& walk) const {
-        const auto [known, fresh] =
-            builder_->pathStarts_.try_emplace(fmt::format("{}:{}{}", first.size(), first, walk.Key()));
-        if (!fresh) return known->second;
+        std::string key = fmt::format("{}:{}{}", first.size(), first, walk.Key());
+        if (const auto known = builder_->pathStarts_.find(key); known != builder_->pathStarts_.end())
+            return known->second;
 
-        const auto named = [&](std::string_view name) -> std::span<Object* const> {
-            const auto found = builder_->named_.find(name);
-            return found == builder_->named_.end() ? std::span<Object* const>{} : found->second;
+        const auto crowd = [&](std::size_t place) {
+            const auto found = builder_->named_.find(place == 0 ? std::string_view(first) : walk.Name(place));
+            return found == builder_->named_.end() ? 0 : found->second.size();
         };
-        Walk::Stop pivot{first, 0};
-        for (const Walk::Stop& stop : walk.StopsBelowStart()) {
-            if (named(stop.name).size() < named(pivot.name).size()) pivot = stop;
+        std::size_t pivot = 0;
+        for (const std::size_t place : walk.BelowStart()) {
+            if (crowd(place) < crowd(pivot) || (crowd(place) == crowd(pivot) && walk.Depth(place) > walk.Depth(pivot)))
+                pivot = place;
         }
-        const std::span<Object* const> pivots = named(pivot.name);
-        builder_->Spend(pivots.size() * (1 + pivot.depth), reference);
-        std::vector<Object*> starts;
-        for (Object* object : pivots) {
-            Transform* start = &object->transform();
-            for (std::size_t step = pivot.depth; step > 0 && start; --step) start = start->Parent().Find();
-            if (start && start->object().Name() == first) starts.push_back(&start->object());
-        }
+        std::size_t chain = kNoChain;
+        for (const std::string_view name : walk.NamesUpFrom(pivot))
+            chain = builder_->ChainAbove(chain, name, reference);
+        std::vector<Object*> starts = builder_->chains_[builder_->ChainAbove(chain, first, reference)];
         const auto order = [&](const Object* o) { return builder_->standings_.at(o).order; };
         std::ranges::sort(starts, {}, order);
-        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
 
         builder_->Spend(starts.size() * walk.Places(), reference);
         std::erase_if(starts, [&](Object* start) { return !walk.Take(start, *builder_); });
         builder_->Spend(starts.size() * std::bit_width(starts.size()), reference);
-        return known->second = builder_->Gather(starts);
+        return builder_->pathStarts_.emplace(std::move(key), builder_->Gather(starts)).first->second;
     }
 
     const SceneBuilder* builder_ = nullptr;
@@ -395,6 +395,27 @@ SceneBuilder::Candidates SceneBuilder::Gather(std::vector<Object*> objects) cons
 Object* SceneBuilder::Child(const Object* parent, std::string_view name) const {
     const auto found = children_.find({parent, name});
     return found == children_.end() ? nullptr : found->second;
+}
+
+std::size_t SceneBuilder::ChainAbove(std::size_t below, std::string_view name, const Node& reference) const {
+    std::pair key{below, std::string(name)};
+    if (const auto known = chainAbove_.find(key); known != chainAbove_.end()) return known->second;
+
+    std::vector<Object*> tops;
+    if (below == kNoChain) {
+        const auto named = named_.find(name);
+        if (named != named_.end()) tops = named->second;
+        Spend(tops.size(), reference);
+    } else {
+        Spend(chains_[below].size(), reference);
+        for (Object* top : chains_[below]) {
+            const Handle<Transform> parent = top->transform().Parent();
+            if (parent && parent->object().Name() == name && Child(&parent->object(), top->Name()) == top)
+                tops.push_back(&parent->object());
+        }
+    }
+    chains_.push_back(std::move(tops));
+    return chainAbove_.emplace(std::move(key), chains_.size() - 1).first->second;
 }
 
 void SceneBuilder::Allow(std::size_t steps) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <span>
 #include <unordered_map>
@@ -76,6 +77,11 @@ private:
     /// The first child of the name; of a null parent, the first root.
     Object* Child(const Object* parent, std::string_view name) const;
 
+    static constexpr std::size_t kNoChain = std::numeric_limits<std::size_t>::max();
+    /// The objects named `name` that the chain `below` leads down from, each step to the first child of its name:
+    /// a chain of one name more. Chains are kept, and `kNoChain` is the one of no names, below every object.
+    std::size_t ChainAbove(std::size_t below, std::string_view name, const Node& reference) const;
+
     /// Widens the scene's budget for one more reference of so many steps.
     void Allow(std::size_t steps) const;
     /// Takes `steps` from the budget, or refuses the scene at `reference` once it is spent.
@@ -98,6 +104,9 @@ private:
     mutable std::size_t allowed_ = 0;
     mutable std::size_t spent_ = 0;
     /// Found as the fields ask for them.
+    mutable std::vector<std::vector<Object*>> chains_;
+    /// By the chain below and the name above it.
+    mutable std::map<std::pair<std::size_t, std::string>, std::size_t> chainAbove_;
     mutable std::unordered_map<std::string, Candidates> pathStarts_;
     mutable std::unordered_map<const ClassInfo*, std::vector<Object*>> holders_;
     mutable std::unordered_map<const ClassInfo*, Candidates> gatheredHolders_;

@@ -7,6 +7,7 @@
 #include "engine/base/Text.h"
 #include "engine/reflect/ByName.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Scenes.h"
 #include "support/SceneTest.h"
 
 namespace quarry {
@@ -364,16 +365,31 @@ std::string Probing(std::string objects, const std::vector<std::string>& paths) 
     return objects;
 }
 
+/// Where `path` leads from the first root of its first name, through the first child of each name.
+const Transform* FromRoot(std::string_view path) {
+    const std::vector<std::string> steps = Split(path, '/');
+    const auto first = [](const std::vector<Handle<Transform>>& among, const std::string& name) -> const Transform* {
+        const auto found =
+            std::ranges::find(among, name, [](const Handle<Transform>& t) { return t->object().Name(); });
+        return found == among.end() ? nullptr : found->Find();
+    };
+    std::vector<Handle<Transform>> roots;
+    for (const Handle<Object>& root : Scenes::Roots()) roots.push_back(root->transform());
+    const Transform* at = first(roots, steps[0]);
+    for (std::size_t step = 1; at && step < steps.size(); ++step) at = first(at->Children(), steps[step]);
+    return at;
+}
+
 TEST_F(ContentFiles, CrowdedNamesAndPathsAreFollowedWithinTheScenesBudget) {
     constexpr int kMany = 1000;
     std::string namesakes = "X: {children: {Deep: {children: {";
     for (int index = 0; index < kMany; ++index) namesakes += fmt::format("Y#{}: {{name: Y}}, ", index);
-    namesakes += "}}, Y: {tag: own}}}\n";
+    namesakes += "}}, Y: {}}}\n";
 
     std::string pairs;
     std::vector<std::string> equalPaths;
     for (int index = 0; index < kMany; ++index) {
-        pairs += fmt::format("A#{0}: {{name: A, children: {{B: {{tag: b-{0}}}}}}}\n", index);
+        pairs += fmt::format("A#{}: {{name: A, children: {{B: {{}}}}}}\n", index);
         std::string path = "A/";
         for (int turn = 0; turn < 10; ++turn) path += (index >> turn & 1) ? "B/../" : "./";
         equalPaths.push_back(path + "B");
@@ -410,16 +426,26 @@ TEST_F(ContentFiles, CrowdedNamesAndPathsAreFollowedWithinTheScenesBudget) {
     }
     WriteContent("templates/line.yaml", line);
 
+    // Distinct paths from a crowded name that leave it at once.
+    std::string row = "Row: {children: {";
+    std::vector<std::string> leavingPaths;
+    for (int index = 0; index < kMany; ++index) {
+        row += fmt::format("A#{0}: {{name: A}}, T{0}: {{}}, ", index);
+        leavingPaths.push_back(fmt::format("A/../T{}", index));
+    }
+    row += "}}\n";
+
     struct Case {
         std::string objects;
-        /// What every probe meets; none where the scene is refused.
-        std::string tag;
+        /// What each probe meets, by its path from a root; none where the scene is refused.
+        std::vector<std::string> meets;
     };
     const Case cases[] = {
-        {Probing(namesakes, std::vector<std::string>(kMany, "X/Y")), "own"},
-        {Probing(pairs, equalPaths), "b-0"},
-        {Probing(tree, treePaths), ""},
-        {fmt::format("Line: {{base: line/t{}}}\nTop: {{tag: top}}\n", kLinks - 1), "top"},
+        {Probing(namesakes, std::vector<std::string>(kMany, "X/Y")), std::vector<std::string>(kMany, "X/Y")},
+        {Probing(pairs, equalPaths), std::vector<std::string>(kMany, "A/B")},
+        {Probing(tree, treePaths), treePaths},
+        {fmt::format("Line: {{base: line/t{}}}\nTop: {{}}\n", kLinks - 1), std::vector<std::string>(kMany, "Top")},
+        {Probing(row, leavingPaths), {}},
     };
     int number = 0;
     for (const Case& crowd : cases) {
@@ -429,15 +455,16 @@ TEST_F(ContentFiles, CrowdedNamesAndPathsAreFollowedWithinTheScenesBudget) {
         WriteContent("scenes/" + scene + ".yaml", yaml);
         const bool opened = Game().Open(scene);
         const std::vector<std::string> errors = TakeErrors();
-        if (crowd.tag.empty()) {
+        if (crowd.meets.empty()) {
             EXPECT_FALSE(opened) << scene;
             EXPECT_THAT(errors, ElementsAre(testing::ContainsRegex(
                                     "scenes/" + scene + R"(\.yaml:[0-9]+: the scene's references take more)")));
             continue;
         }
         EXPECT_TRUE(opened) << scene << ": " << fmt::format("{}", fmt::join(errors, "; "));
-        for (int index = 0; opened && index < kMany; ++index) {
-            EXPECT_EQ(Named<Gadget>(fmt::format("Probe {}", index)).mount->object().Tag(), crowd.tag) << scene;
+        for (std::size_t index = 0; opened && index < crowd.meets.size(); ++index) {
+            EXPECT_EQ(Named<Gadget>(fmt::format("Probe {}", index)).mount.Find(), FromRoot(crowd.meets[index]))
+                << scene << " " << crowd.meets[index];
         }
     }
 }
