@@ -35,6 +35,18 @@ Entity* FirstFitting(Object& object, FunctionRef<bool(Entity&)> fits) {
     return nullptr;
 }
 
+/// What the fields may ask of the references: a step for each value, and one more for each step of a path.
+std::size_t Entries(const Node& fields) {
+    if (fields.IsScalar()) return 1 + static_cast<std::size_t>(std::ranges::count(fields.Text(), '/'));
+    std::size_t entries = 0;
+    if (fields.IsList()) {
+        for (const Node& item : fields.Items()) entries += Entries(item);
+    } else if (fields.IsMap()) {
+        for (const Node::Entry& entry : fields.Entries()) entries += Entries(entry.value);
+    }
+    return entries;
+}
+
 }  // namespace
 
 /// A path as the walk that it takes from where it starts. Each place is one step, up or down by a name, from an
@@ -203,7 +215,6 @@ private:
     Object* Locate(const Node& reference, std::string_view path) const {
         if (!origin_) return nullptr;
         const std::vector<std::string> steps = Split(path, '/');
-        builder_->Allow(steps.size());
 
         if (steps[0] == "." || steps[0] == "..") {
             const Walk walk(steps);
@@ -236,9 +247,8 @@ private:
         std::size_t chain = kNoChain;
         for (const std::string_view name : walk.NamesUpFrom(pivot))
             chain = builder_->ChainAbove(chain, name, reference);
-        std::vector<Object*> starts = builder_->chains_[builder_->ChainAbove(chain, first, reference)];
-        const auto order = [&](const Object* o) { return builder_->standings_.at(o).order; };
-        std::ranges::sort(starts, {}, order);
+        chain = builder_->ChainAbove(chain, first, reference);
+        std::vector<Object*> starts = builder_->chains_[chain];
 
         builder_->Spend(starts.size() * walk.Places(), reference);
         std::erase_if(starts, [&](Object* start) { return !walk.Take(start, *builder_); });
@@ -335,7 +345,6 @@ void SceneBuilder::Survey() {
         standing.end = order;
     };
     for (Object* root : roots_) descend(descend, *root);
-    allowed_ = kStepsPerEntry * order;
 
     std::vector<Object*> queue = roots_;
     for (std::size_t rank = 0; rank < queue.size(); ++rank) {
@@ -345,6 +354,10 @@ void SceneBuilder::Survey() {
 }
 
 void SceneBuilder::Fill() {
+    std::size_t entries = standings_.size();
+    for (const Unfilled& unfilled : unfilled_) entries += Entries(unfilled.part->fields);
+    allowed_ = kStepsPerEntry * entries;
+
     // The components stand depth first, as their objects were made, so each parent joins and leaves the line once.
     std::vector<Object*> line;
     for (const auto& [component, part] : unfilled_) {
@@ -367,28 +380,22 @@ void SceneBuilder::Fill() {
     }
 }
 
-SceneBuilder::Candidates SceneBuilder::Gather(std::vector<Object*> objects) const {
-    Candidates gathered{std::move(objects)};
-    const std::vector<std::size_t>& ranks = gathered.ranks;
-    for (const Object* object : gathered.objects) {
-        gathered.orders.push_back(standings_.at(object).order);
-        gathered.ranks.push_back(standings_.at(object).rank);
-    }
-    const std::size_t count = gathered.objects.size();
-    if (count == 0) return gathered;
+SceneBuilder::Candidates SceneBuilder::Gather(std::span<Object* const> objects) const {
+    std::vector<std::pair<const Standing*, Object*>> placed;
+    for (Object* object : objects) placed.emplace_back(&standings_.at(object), object);
+    std::ranges::sort(placed, {}, [](const auto& place) { return place.first->order; });
 
-    auto& lowest = gathered.lowest;
-    lowest.emplace_back(count);
-    std::iota(lowest[0].begin(), lowest[0].end(), 0);
-    for (std::size_t span = 2; span <= count; span *= 2) {
-        const std::vector<std::size_t>& halves = lowest.back();
-        std::vector<std::size_t> next(count - span + 1);
-        for (std::size_t i = 0; i < next.size(); ++i) {
-            const std::size_t left = halves[i], right = halves[i + span / 2];
-            next[i] = ranks[left] < ranks[right] ? left : right;
-        }
-        lowest.push_back(std::move(next));
+    Candidates gathered;
+    for (const auto& [standing, object] : placed) {
+        gathered.objects.push_back(object);
+        gathered.orders.push_back(standing->order);
+        gathered.ranks.push_back(standing->rank);
     }
+    const std::size_t count = placed.size();
+    auto& lowest = gathered.lowest;
+    lowest.resize(2 * count);
+    std::iota(lowest.begin() + static_cast<std::ptrdiff_t>(count), lowest.end(), 0);
+    for (std::size_t run = count; run-- > 1;) lowest[run] = gathered.Lower(lowest[2 * run], lowest[2 * run + 1]);
     return gathered;
 }
 
@@ -418,28 +425,30 @@ std::size_t SceneBuilder::ChainAbove(std::size_t below, std::string_view name, c
     return chainAbove_.emplace(std::move(key), chains_.size() - 1).first->second;
 }
 
-void SceneBuilder::Allow(std::size_t steps) const {
-    allowed_ += kStepsPerEntry * (1 + steps);
-}
-
 void SceneBuilder::Spend(std::size_t steps, const Node& reference) const {
     spent_ += steps;
     if (spent_ <= allowed_) return;
     reference.Fail(fmt::format(
-        "the scene's references take more than {} steps to follow, {} for each object, reference and step of a "
-        "path: give the objects that they pass names of their own",
+        "the scene's references take more than {} steps to follow, {} for each object and for each value and step "
+        "of a path in its fields: give the objects that they pass names of their own",
         allowed_, kStepsPerEntry));
 }
 
 Object* SceneBuilder::NearestOf(const Candidates& among, std::span<Object* const> line) const {
     const auto& orders = among.orders;
     const auto lowest = [&](const Standing& top) -> std::optional<std::size_t> {
-        const std::size_t from = std::ranges::lower_bound(orders, top.order) - orders.begin();
-        const std::size_t to = std::ranges::lower_bound(orders, top.end) - orders.begin();
-        if (from >= to) return std::nullopt;
-        const int level = std::bit_width(to - from) - 1;
-        const std::size_t left = among.lowest[level][from], right = among.lowest[level][to - (std::size_t{1} << level)];
-        return among.ranks[left] < among.ranks[right] ? left : right;
+        const std::size_t count = orders.size();
+        std::size_t from = std::ranges::lower_bound(orders, top.order) - orders.begin() + count;
+        std::size_t to = std::ranges::lower_bound(orders, top.end) - orders.begin() + count;
+        std::optional<std::size_t> found;
+        const auto meet = [&](std::size_t run) {
+            found = found ? among.Lower(*found, among.lowest[run]) : among.lowest[run];
+        };
+        for (; from < to; from /= 2, to /= 2) {
+            if (from % 2 == 1) meet(from++);
+            if (to % 2 == 1) meet(--to);
+        }
+        return found;
     };
     // The search outwards finds nothing until it reaches the deepest of the origin and its parents that has any
     // candidate below it, and there it meets the lowest in rank of all those below: the parents need only be

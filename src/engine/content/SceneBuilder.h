@@ -45,8 +45,11 @@ private:
         std::vector<Object*> objects;
         std::vector<std::size_t> orders;
         std::vector<std::size_t> ranks;
-        /// `lowest[k][i]`: the index of the lowest rank among the 2^k objects from `i` on.
-        std::vector<std::vector<std::size_t>> lowest;
+        /// Runs of them, halved and halved again: `lowest[count + i]` is the index `i`, and below `count` each
+        /// `lowest[r]` is the lower in rank of `lowest[2r]` and `lowest[2r + 1]`.
+        std::vector<std::size_t> lowest;
+
+        std::size_t Lower(std::size_t a, std::size_t b) const { return ranks[a] < ranks[b] ? a : b; }
     };
 
     /// A child by its parent and its name.
@@ -69,8 +72,7 @@ private:
     void Survey();
     void Fill();
 
-    /// `objects` stand depth first.
-    Candidates Gather(std::vector<Object*> objects) const;
+    Candidates Gather(std::span<Object* const> objects) const;
     /// What a breadth-first search meets first: below the origin, the last of `line`, then below each of its
     /// parents in turn, which the rest of `line` holds from a root down, then in the rest of the scene.
     Object* NearestOf(const Candidates& among, std::span<Object* const> line) const;
@@ -82,8 +84,6 @@ private:
     /// a chain of one name more. Chains are kept, and `kNoChain` is the one of no names, below every object.
     std::size_t ChainAbove(std::size_t below, std::string_view name, const Node& reference) const;
 
-    /// Widens the scene's budget for one more reference of so many steps.
-    void Allow(std::size_t steps) const;
     /// Takes `steps` from the budget, or refuses the scene at `reference` once it is spent.
     void Spend(std::size_t steps, const Node& reference) const;
     /// The objects that have a component, or are themselves, of the class or of one derived from it.
@@ -99,8 +99,9 @@ private:
     /// The first child of each name below each object, and below null the first root of each name.
     std::unordered_map<ChildName, Object*, HashChildName> children_;
     /// What following the references may take, in steps from one object to the next or checks of a candidate:
-    /// so many for each object, reference and step of a path, so that no names can make it more than linear.
-    static constexpr std::size_t kStepsPerEntry = 64;
+    /// so many for each object and for each value and step of a path in the fields, so that no names can make it
+    /// more than linear in the scene.
+    static constexpr std::size_t kStepsPerEntry = 32;
     mutable std::size_t allowed_ = 0;
     mutable std::size_t spent_ = 0;
     /// Found as the fields ask for them.

@@ -346,6 +346,8 @@ Twin#2: {name: Twin, tag: twin-2, children: {Grip: {tag: twin-2-grip}}}
 Hit: {tag: root}
 Sibling: {Gadget: {mount: ../Twin}}
 Pathed: {Gadget: {mount: A/Hit}}
+Turned: {Gadget: {mount: A/Deep/.././Hit}}
+Rooted: {Gadget: {mount: A/../Twin/.}}
 F:
   Gadget: {mount: Hit}
   children: {Sub: {children: {Hit: {tag: f-deep, Gadget: {mount: Hit}}}}}
@@ -353,6 +355,7 @@ F:
     const std::pair<std::string_view, std::string_view> meetings[] = {
         {"A/Probe", "a"},      {"B/Probe", "b-box"}, {"C/Probe", "root"}, {"C/Paired", "twin-2-grip"},
         {"Sibling", "twin-1"}, {"Pathed", "a"},      {"F", "f-deep"},     {"F/Sub/Hit", "f-deep"},
+        {"Turned", "a"},       {"Rooted", "twin-1"},
     };
     for (const auto& [probe, tag] : meetings) EXPECT_EQ(Named<Gadget>(probe).mount->object().Tag(), tag) << probe;
 }
@@ -576,6 +579,8 @@ TEST_F(ContentFiles, AMistakeIsOneErrorWithFileAndLine) {
         {"{base: loop/a}", "based on itself", "templates/loop.yaml:2"},
         {"{Gadget: {recipe: loop}}", "based on itself", "recipes/loop.yaml:1"},
         {"{base: many/t29}", "too many objects", "templates/many.yaml:"},
+        {"{Gadget: {mount: Fine/Nobody/..}}", "no object \"Fine/Nobody/..\""},
+        {"{Gadget: {mount: ../../Fine}}", "no object"},
     };
     int number = 0;
     for (const Case& bad : cases) {
