@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "engine/math/Scalar.h"
@@ -23,9 +24,15 @@ constexpr std::uintmax_t kMaxFileBytes = 8 << 20;
 /// A save of this game holds some hundreds of keys. Every row kept costs a hundred bytes or so in memory and takes
 /// time to write into the new save, and a crafted file of the largest size packs in nearly a million.
 constexpr std::size_t kMaxRows = 65536;
-/// What a row takes in the new save beside its key and value: a crafted file can pack rows tighter than that, and what
-/// a salvage keeps is to take no more room than the file that it came from.
-constexpr std::size_t kRowBytes = 8;
+/// The pages of the new save, SQLite's default: what a salvage keeps is to take no more room there than in the file
+/// that it came from, which a crafted file can pack tighter than SQLite does.
+constexpr std::size_t kNewSavePage = 4096;
+/// Once its rows take more than one page, SQLite fills each page of them, written in order of their keys, to about
+/// five sixths, and to four fifths in the worst mixes of long and short rows that were tried; to 72 percent once every
+/// row has been written again, as the first commit after a salvage does.
+constexpr std::size_t kNewSaveFillPercent = 70;
+/// The head of a page of rows, before its cell pointers.
+constexpr std::size_t kLeafHeader = 8;
 constexpr std::size_t kDatabaseHeader = 100;
 constexpr std::size_t kLogHeader = 32, kFrameHeader = 24;
 constexpr std::uint32_t kLogLittleEndian = 0x377f0682, kLogBigEndian = 0x377f0683;
@@ -35,11 +42,31 @@ constexpr unsigned char kInteriorIndex = 0x02, kLeafIndex = 0x0a;
 /// The other pages that may hold no rows of ours: table B-trees (the schema), and overflow, free and zeroed pages,
 /// which begin with a page number.
 constexpr unsigned char kInteriorTable = 0x05, kLeafTable = 0x0d, kNoType = 0x00;
+/// The schema's name of the key-value table.
+constexpr std::string_view kTable = "preferences";
+/// The schema's columns: kind, name, table, root page and definition.
+constexpr int kSchemaColumns = 5;
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
     for (int i = 0; i < count; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
     return value;
+}
+
+std::size_t VarintBytes(std::uint64_t value) {
+    std::size_t bytes = 1;
+    for (; value >= 0x80 && bytes < 9; value >>= 7) ++bytes;
+    return bytes;
+}
+
+/// How much of a record of `size` bytes SQLite keeps on a page of `usable` bytes, the rest running on to overflow
+/// pages; a leaf of a table B-tree keeps more than a page of an index B-tree.
+std::uint64_t LocalBytes(std::uint64_t size, std::size_t usable, bool tableLeaf) {
+    const std::size_t most = tableLeaf ? usable - 35 : (usable - 12) * 64 / 255 - 23,
+                      least = (usable - 12) * 32 / 255 - 23;
+    if (size <= most) return size;
+    const std::uint64_t local = least + (size - least) % (usable - 4);
+    return local > most ? least : local;
 }
 
 std::optional<std::string> ReadIfSmall(const std::string& path) {
@@ -176,8 +203,11 @@ private:
         usable_ = pageSize_ - std::min(reserved, pageSize_ - 480);
         overflowed_.assign(pages_.size(), false);
         result_ = {};
-        keptBytes_ = 0;
-        for (std::size_t number = 1; number <= pages_.size(); ++number) ReadPage(number);
+        cellBytes_ = overflowBytes_ = 0;
+        const std::optional<std::vector<bool>> table = TablePages();
+        for (std::size_t number = 1; number <= pages_.size(); ++number) {
+            if (!table || (*table)[number - 1]) ReadPage(number);
+        }
         return std::move(result_);
     }
 
@@ -241,6 +271,140 @@ private:
         return true;
     }
 
+    /// The pages of the key-value table's own B-tree, when the schema names other B-trees whose entries would read
+    /// as rows (an index of the values, say): as far as the table's root leads, or else every page that no other root
+    /// leads to. None when the schema names no other, as in every save of ours, or cannot be read: then any page of
+    /// rows is taken for one of the table's, lest a damaged first page lose them all.
+    std::optional<std::vector<bool>> TablePages() {
+        std::optional<std::uint32_t> ours;
+        std::vector<std::uint32_t> others;
+        for (const auto& [isTable, root] : SchemaRoots()) {
+            if (isTable && !ours) {
+                ours = root;
+            } else {
+                others.push_back(root);
+            }
+        }
+        if (others.empty()) return std::nullopt;
+        if (ours) return Subtree({*ours});
+        std::vector<bool> pages = Subtree(others);
+        pages.flip();
+        return pages;
+    }
+
+    /// The root pages that the schema names, each with whether it is the key-value table's.
+    std::vector<std::pair<bool, std::uint32_t>> SchemaRoots() {
+        std::vector<std::pair<bool, std::uint32_t>> roots;
+        std::vector<bool> seen(pages_.size());
+        for (std::vector<std::uint32_t> next = {1}; !next.empty();) {
+            const std::uint32_t number = next.back();
+            next.pop_back();
+            if (number < 1 || number > pages_.size() || seen[number - 1]) continue;
+            seen[number - 1] = true;
+            const std::optional<std::string_view> page = UsablePage(number);
+            if (!page) continue;
+            const std::size_t header = number == 1 ? kDatabaseHeader : 0;
+            const auto type = static_cast<unsigned char>((*page)[header]);
+            if (type == kInteriorTable) {
+                Children(*page, header, next);
+            } else if (type == kLeafTable) {
+                for (const std::size_t at : CellPlaces(*page, header, true)) {
+                    if (const std::optional<std::pair<bool, std::uint32_t>> root = SchemaRoot(*page, at)) {
+                        roots.push_back(*root);
+                    }
+                }
+            }
+        }
+        return roots;
+    }
+
+    /// The root page of the schema's row in the cell at `at`, if it names one; the row's texts are compared in place,
+    /// since any number of cells may claim the same bytes.
+    std::optional<std::pair<bool, std::uint32_t>> SchemaRoot(std::string_view page, std::size_t at) {
+        Reader reader(page, at);
+        std::uint64_t size = 0, rowId = 0;
+        if (!reader.Varint(size) || !reader.Varint(rowId)) return std::nullopt;
+        const Payload payload = PayloadAt(page, reader.At(), size, true);
+        if (!payload.whole) return std::nullopt;
+        const std::string_view bytes = payload.Bytes();
+
+        Reader record(bytes, 0);
+        std::uint64_t headerSize = 0, types[kSchemaColumns] = {};
+        if (!record.Varint(headerSize) || headerSize > bytes.size()) return std::nullopt;
+        for (std::uint64_t& type : types) {
+            if (!record.Varint(type)) return std::nullopt;
+        }
+        if (record.At() > headerSize) return std::nullopt;
+        std::string_view columns[kSchemaColumns];
+        std::size_t body = headerSize;
+        for (int i = 0; i < kSchemaColumns; ++i) {
+            const std::uint64_t length = ColumnBytes(types[i]);
+            if (length > bytes.size() - body) return std::nullopt;
+            columns[i] = bytes.substr(body, length);
+            body += length;
+        }
+        std::size_t rootAt = 0;
+        const std::optional<SavedValue> root = types[3] < 12 ? DecodeValue(types[3], columns[3], rootAt) : std::nullopt;
+        const int* number = root ? std::get_if<int>(&*root) : nullptr;
+        if (!number || *number < 1) return std::nullopt;  // views and triggers have no pages
+        const auto textIs = [&](int i, std::string_view text) {
+            return types[i] >= 13 && types[i] % 2 == 1 && columns[i] == text;
+        };
+        const bool isTable = textIs(0, "table") && textIs(1, kTable);
+        return std::pair(isTable, static_cast<std::uint32_t>(*number));
+    }
+
+    /// The length of a column of a record by its type.
+    static std::uint64_t ColumnBytes(std::uint64_t type) {
+        static constexpr std::uint64_t kNumberBytes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0, 0, 0};
+        return type < 12 ? kNumberBytes[type] : (type - 12) / 2;
+    }
+
+    /// The pages that `roots` lead to down interior pages, the roots among them.
+    std::vector<bool> Subtree(const std::vector<std::uint32_t>& roots) {
+        std::vector<bool> reached(pages_.size());
+        for (std::vector<std::uint32_t> next = roots; !next.empty();) {
+            const std::uint32_t number = next.back();
+            next.pop_back();
+            if (number < 1 || number > pages_.size() || reached[number - 1]) continue;
+            reached[number - 1] = true;
+            const std::optional<std::string_view> page = UsablePage(number);
+            if (!page) continue;
+            const std::size_t header = number == 1 ? kDatabaseHeader : 0;
+            const auto type = static_cast<unsigned char>((*page)[header]);
+            if (type == kInteriorIndex || type == kInteriorTable) Children(*page, header, next);
+        }
+        return reached;
+    }
+
+    /// The page `number` without its reserved bytes; none for a gap that the log left.
+    std::optional<std::string_view> UsablePage(std::size_t number) const {
+        const std::string_view page = pages_[number - 1];
+        if (page.size() != pageSize_) return std::nullopt;
+        return page.substr(0, usable_);
+    }
+
+    /// Adds to `children` the page numbers of an interior page: the first four bytes of each cell, and the last child
+    /// in the page's head.
+    static void Children(std::string_view page, std::size_t header, std::vector<std::uint32_t>& children) {
+        children.push_back(BigEndian(page, header + 8, 4));
+        for (const std::size_t at : CellPlaces(page, header, false)) {
+            if (at + 4 <= page.size()) children.push_back(BigEndian(page, at, 4));
+        }
+    }
+
+    /// Where the cells of a page start, as far as its pointers lie within the page.
+    static std::vector<std::size_t> CellPlaces(std::string_view page, std::size_t header, bool leaf) {
+        const std::size_t pointers = header + (leaf ? 8 : 12);
+        std::vector<std::size_t> places;
+        const std::size_t count = BigEndian(page, header + 3, 2);
+        for (std::size_t i = 0; i < count && pointers + 2 * i + 2 <= page.size(); ++i) {
+            const std::size_t at = BigEndian(page, pointers + 2 * i, 2);
+            if (at >= pointers && at < page.size()) places.push_back(at);
+        }
+        return places;
+    }
+
     void ReadPage(std::size_t number) {
         std::string_view page = pages_[number - 1];
         if (page.size() != pageSize_) return;  // a gap that the log left
@@ -297,19 +461,26 @@ private:
 
         // Cells in the order of the page, each read once. Every byte goes into one row at most: a cell that begins
         // inside one already read is damage, however well it reads, and its bytes would only repeat that row's.
-        std::vector<std::pair<std::size_t, std::size_t>> byPlace;  // where each cell starts, and its index
-        for (std::size_t i = 0; i < count; ++i) byPlace.emplace_back(BigEndian(page, pointers + 2 * i, 2), i);
-        std::ranges::sort(byPlace);
+        std::vector<std::size_t> places(count);
+        for (std::size_t i = 0; i < count; ++i) places[i] = BigEndian(page, pointers + 2 * i, 2);
+        // Ordered by counting the cells at each place, in time linear in the page; stably, so that of two pointers to
+        // one cell the first is read.
+        const auto bucket = [&](std::size_t i) { return std::min(places[i], page.size()); };
+        std::vector<std::uint32_t> firstOfPlace(page.size() + 2);
+        for (std::size_t i = 0; i < count; ++i) ++firstOfPlace[bucket(i) + 1];
+        std::partial_sum(firstOfPlace.begin(), firstOfPlace.end(), firstOfPlace.begin());
+        std::vector<std::size_t> byPlace(count);
+        for (std::size_t i = 0; i < count; ++i) byPlace[firstOfPlace[bucket(i)]++] = i;
+
         std::vector<std::optional<Row>> rows(count);
         std::size_t free = pointers + 2 * count;
         Cells cells;
         for (std::size_t k = 0; k < byPlace.size(); ++k) {
-            const auto [at, i] = byPlace[k];
-            if (at < free || (k > 0 && byPlace[k - 1].first == at)) continue;
-            if (std::optional<Cell> cell = ReadCell(page, at, leaf ? 0 : 4)) {
-                rows[i] = std::move(cell->row);
-                free = cell->end;
-            }
+            const std::size_t i = byPlace[k], at = places[i];
+            if (at < free || (k > 0 && places[byPlace[k - 1]] == at)) continue;
+            Cell cell = ReadCell(page, at, leaf ? 0 : 4);
+            rows[i] = std::move(cell.row);
+            free = cell.end;
         }
         for (std::optional<Row>& row : rows) {
             if (row) {
@@ -338,16 +509,52 @@ private:
         }
     }
 
-    /// Counts the room that the row takes in the new save, unless it would take more than the file and its log.
+    /// Counts the room that the row takes in the new save, unless the new save would then take more than the file and
+    /// its log. A file smaller than an empty save loses nothing to that.
     bool Afford(const Row& row) {
-        const auto valueBytes = [](const SavedValue& value) {
-            const auto* text = std::get_if<std::string>(&value);
-            return text ? text->size() : sizeof(int);
-        };
-        const std::size_t bytes = row.key.size() + (row.value ? valueBytes(*row.value) : 0) + kRowBytes;
-        if (keptBytes_ + bytes > fileSize_ + log_.size()) return false;
-        keptBytes_ += bytes;
+        const auto [cell, overflow] = StoredBytes(row);
+        const std::size_t room = std::max(fileSize_ + log_.size(), NewSaveBytes(0, 0));
+        if (NewSaveBytes(cellBytes_ + cell, overflowBytes_ + overflow) > room) return false;
+        cellBytes_ += cell;
+        overflowBytes_ += overflow;
         return true;
+    }
+
+    /// A first page that holds the schema, the pages of the rows' cells, and the pages of what runs on beyond them.
+    static std::size_t NewSaveBytes(std::size_t cells, std::size_t overflow) {
+        const std::size_t rowPages =
+            cells <= kNewSavePage - kLeafHeader ? kNewSavePage : cells * 100 / kNewSaveFillPercent;
+        return kNewSavePage + rowPages + overflow;
+    }
+
+    /// As SQLite lays the row out in the new save: its cell with the cell's pointer, and whole pages for what runs on
+    /// beyond the page. A row without a value is counted as one of an empty text.
+    static std::pair<std::size_t, std::size_t> StoredBytes(const Row& row) {
+        std::uint64_t valueType = 13, valueBytes = 0;
+        if (row.value) std::visit([&](const auto& value) { StoredType(value, valueType, valueBytes); }, *row.value);
+        const std::uint64_t keyType = 13 + 2 * std::uint64_t{row.key.size()};
+        const std::uint64_t header = 1 + VarintBytes(keyType) + VarintBytes(valueType),
+                            payload = header + row.key.size() + valueBytes;
+        const std::uint64_t local = LocalBytes(payload, kNewSavePage, false);
+        const std::uint64_t cell = 2 + VarintBytes(payload) + local + (local < payload ? 4 : 0),
+                            overflowPages = (payload - local + kNewSavePage - 5) / (kNewSavePage - 4);
+        return {cell, overflowPages * kNewSavePage};
+    }
+
+    /// The type and the size of a value in a record, as `SaveFile::Write` binds it.
+    static void StoredType(int value, std::uint64_t& type, std::uint64_t& bytes) {
+        static constexpr std::int64_t kLargest[] = {127, 32767, 8388607};
+        if (value == 0 || value == 1) {
+            type = 8 + value, bytes = 0;
+            return;
+        }
+        for (type = 1, bytes = 1; type <= 3 && (value > kLargest[type - 1] || value < -kLargest[type - 1] - 1);) {
+            ++type, ++bytes;
+        }
+    }
+    static void StoredType(float, std::uint64_t& type, std::uint64_t& bytes) { type = 7, bytes = 8; }
+    static void StoredType(const std::string& text, std::uint64_t& type, std::uint64_t& bytes) {
+        type = 13 + 2 * std::uint64_t{text.size()}, bytes = text.size();
     }
 
     /// The rows of the longest run of rising keys.
@@ -373,34 +580,37 @@ private:
     }
 
     struct Cell {
-        Row row;
-        /// Past the last byte that went into the row.
+        /// None when even its key cannot be read.
+        std::optional<Row> row;
+        /// Past the last byte that went into the row, or that reading it looked at: a cell that starts before this
+        /// point is damage, and its bytes would only be read again.
         std::size_t end;
     };
 
-    /// The row of the cell at `at`, past a child pointer of `skip` bytes; none when even its key cannot be read.
-    std::optional<Cell> ReadCell(std::string_view page, std::size_t at, std::size_t skip) {
+    /// The row of the cell at `at`, past a child pointer of `skip` bytes.
+    Cell ReadCell(std::string_view page, std::size_t at, std::size_t skip) {
         Reader reader(page, at + skip);
         std::uint64_t size = 0;
-        if (!reader.Varint(size)) return std::nullopt;
-        const std::optional<Payload> payload = PayloadAt(page, reader.At(), size);
-        if (!payload) return std::nullopt;
-        const std::string_view bytes = payload->Bytes();
+        if (!reader.Varint(size)) return {std::nullopt, page.size()};
+        const Payload payload = PayloadAt(page, reader.At(), size, false);
+        if (!payload.whole) return {std::nullopt, payload.end};
+        const std::string_view bytes = payload.Bytes();
 
         Reader record(bytes, 0);
+        const auto lookedAt = [&] { return payload.overflows ? payload.end : reader.At() + record.At(); };
         std::uint64_t headerSize = 0, keyType = 0, valueType = 0;
         if (!record.Varint(headerSize) || headerSize > bytes.size() || !record.Varint(keyType) ||
             !record.Varint(valueType) || record.At() != headerSize || keyType < 13 || keyType % 2 == 0) {
-            return std::nullopt;
+            return {std::nullopt, lookedAt()};
         }
         std::size_t body = headerSize;
         std::optional<std::string> key = DecodeText(keyType, bytes, body);
-        if (!key) return std::nullopt;
+        if (!key) return {std::nullopt, lookedAt()};
         std::optional<SavedValue> value = DecodeValue(valueType, bytes, body);
         if (body != bytes.size()) value.reset();
         // What a damaged size claims beyond the row is left to others, unless it runs on to other pages.
-        const std::size_t end = payload->overflows ? payload->end : reader.At() + body;
-        return Cell{Row{std::move(*key), std::move(value)}, end};
+        const std::size_t end = payload.overflows ? payload.end : reader.At() + body;
+        return {Row{std::move(*key), std::move(value)}, end};
     }
 
     struct Payload {
@@ -410,40 +620,53 @@ private:
         /// The whole record, when it runs on to other pages.
         std::string joined;
         bool overflows = false;
-        /// Past its last byte on the page.
+        /// False when the record leaves the page or its chain breaks.
+        bool whole = false;
+        /// Past its last byte on the page, or past what was looked at of it when it leaves the page.
         std::size_t end = 0;
     };
 
     /// The record of a cell, from the page and its chain of overflow pages.
-    std::optional<Payload> PayloadAt(std::string_view page, std::size_t at, std::uint64_t size) {
-        const std::size_t most = (usable_ - 12) * 64 / 255 - 23, least = (usable_ - 12) * 32 / 255 - 23;
-        std::size_t local = size;
-        if (size > most) {
-            local = least + (size - least) % (usable_ - 4);
-            if (local > most) local = least;
-        }
-        if (size > kMaxFileBytes || local > page.size() - at) return std::nullopt;
+    Payload PayloadAt(std::string_view page, std::size_t at, std::uint64_t size, bool tableLeaf) {
         Payload payload;
+        payload.end = at;
+        const std::uint64_t local = LocalBytes(size, usable_, tableLeaf);
+        if (size > kMaxFileBytes || local > page.size() - at) return payload;
         payload.local = page.substr(at, local);
         payload.end = at + local;
-        if (local == size) return payload;
+        if (local == size) {
+            payload.whole = true;
+            return payload;
+        }
 
-        if (page.size() - payload.end < 4) return std::nullopt;
+        if (page.size() - payload.end < 4) {
+            payload.end = page.size();
+            return payload;
+        }
         payload.overflows = true;
         payload.end += 4;
+        // Checked before anything is copied, so that a cell which claims a long record costs no more than its bytes.
+        std::optional<std::string_view> overflow = OverflowPage(BigEndian(page, at + local, 4));
+        if (!overflow) return payload;
         payload.joined = payload.local;
-        std::uint32_t next = BigEndian(page, at + local, 4);
-        while (payload.joined.size() < size) {
-            // A page runs on only one row, which also keeps the work in step with the size of the file. Its first
-            // byte is that of a page number, which no page of the file reaches, so it is no page of rows.
-            if (next < 2 || next > pages_.size() || overflowed_[next - 1]) return std::nullopt;
-            overflowed_[next - 1] = true;
-            const std::string_view overflow = pages_[next - 1].substr(0, usable_);
-            if (overflow.size() != usable_ || overflow[0] != 0) return std::nullopt;
-            payload.joined += overflow.substr(4, std::min<std::uint64_t>(usable_ - 4, size - payload.joined.size()));
-            next = BigEndian(overflow, 0, 4);
+        for (;;) {
+            payload.joined += overflow->substr(4, std::min<std::uint64_t>(usable_ - 4, size - payload.joined.size()));
+            if (payload.joined.size() == size) break;
+            if (!(overflow = OverflowPage(BigEndian(*overflow, 0, 4)))) return payload;
         }
+        payload.whole = true;
         return payload;
+    }
+
+    /// The page `number` as the next of a chain, unless it cannot be one. A page runs on only one row, which also
+    /// keeps the work in step with the size of the file. Its first byte is that of a page number, which no page of
+    /// the file reaches, so it is no page of rows.
+    std::optional<std::string_view> OverflowPage(std::uint32_t number) {
+        if (number < 2 || number > pages_.size() || overflowed_[number - 1]) return std::nullopt;
+        const std::string_view overflow = pages_[number - 1].substr(0, usable_);
+        if (overflow.size() != usable_ || overflow[0] != 0) return std::nullopt;
+        overflowed_[number - 1] = true;
+        return overflow;
     }
 
     std::string file_, log_;
@@ -453,8 +676,8 @@ private:
     /// The pages that some row has run on to.
     std::vector<bool> overflowed_;
     SalvagedSave result_;
-    /// What the rows of `result_` take, by `Afford`.
-    std::size_t keptBytes_ = 0;
+    /// What the rows of `result_` take in the new save, by `Afford`.
+    std::size_t cellBytes_ = 0, overflowBytes_ = 0;
 };
 
 }  // namespace
