@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -619,28 +620,128 @@ TEST_F(StorageTest, EachByteOfADamagedSaveGoesIntoOneRowAtMost) {
     EXPECT_EQ(salvaged.lostRows, static_cast<int>(kCopies) - 1);
 }
 
-TEST_F(StorageTest, ASalvageOfTheTightestPagesMakesNoLargerASave) {
-    // Rows of four-byte keys and no value beyond their type, packed edge to edge: tighter than SQLite packs them.
+/// Seven pages of rows of `rows` cells each, made by `cell` from the page's number and the row's.
+std::string SaveOfRows(std::size_t rows, std::size_t cellBytes,
+                       const std::function<std::string(std::size_t, std::size_t)>& cell) {
     std::vector<std::string> pages;
     for (std::size_t number = 0; number < 7; ++number) {
-        constexpr std::size_t kPointers = 8, kRows = (65536 - kPointers) / 10;
+        constexpr std::size_t kPointers = 8;
         std::string page(65536, '\0');
-        page[0] = '\x0a', page[3] = kRows >> 8, page[4] = kRows & 0xff;
-        for (std::size_t k = 0; k < kRows; ++k) {
-            const std::size_t at = kPointers + 2 * kRows + 8 * k;
+        page[0] = '\x0a', page[3] = static_cast<char>(rows >> 8), page[4] = rows & 0xff;
+        for (std::size_t k = 0; k < rows; ++k) {
+            const std::size_t at = kPointers + 2 * rows + cellBytes * k;
             page[kPointers + 2 * k] = static_cast<char>(at >> 8), page[kPointers + 2 * k + 1] = at & 0xff;
-            page.replace(at, 8,
-                         std::string{'\x07', '\x03', '\x15', '\x09', static_cast<char>(number), '-',
-                                     static_cast<char>(k >> 8), static_cast<char>(k)});
+            page.replace(at, cellBytes, cell(number, k));
         }
         pages.push_back(std::move(page));
     }
-    const std::string file = SaveOfPages(pages);
-    ASSERT_TRUE(ReplaceFile(SavePath(), file));
-    const SalvagedSave salvaged = SaveFile::Salvage(SavePath());
-    EXPECT_GT(salvaged.values.size(), 10'000u);
-    SaveFile::Replace(SavePath(), salvaged.values);
-    EXPECT_LE(fs::file_size(SavePath()), file.size());
+    return SaveOfPages(pages);
+}
+
+TEST_F(StorageTest, ASalvageMakesNoLargerASaveThanItsFile) {
+    constexpr std::size_t kKey = 1003;
+    const struct {
+        const char* what;
+        std::string file;
+        std::size_t leastRows;
+    } saves[] = {
+        // Four-byte keys and no value beyond their type, packed edge to edge: tighter than SQLite packs them.
+        {"the tightest rows",
+         SaveOfRows((65536 - 8) / 10, 8,
+                    [](std::size_t number, std::size_t k) {
+                        return std::string{'\x07',
+                                           '\x03',
+                                           '\x15',
+                                           '\x09',
+                                           static_cast<char>(number),
+                                           '-',
+                                           static_cast<char>(k >> 8),
+                                           static_cast<char>(k)};
+                    }),
+         10'000},
+        // Each whole on a page of the file, and running on to a page of its own in the new save.
+        {"keys longer than a page of the new save keeps",
+         SaveOfRows(64, 6 + kKey,
+                    [](std::size_t number, std::size_t k) {
+                        std::string key = fmt::format("{:02}{:04}", number, k);
+                        key.resize(kKey, 'k');
+                        return "\x87\x6f\x04\x8f\x63\x08" + key;
+                    }),
+         50},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        ASSERT_TRUE(ReplaceFile(SavePath(), save.file));
+        const SalvagedSave salvaged = SaveFile::Salvage(SavePath());
+        EXPECT_GE(salvaged.values.size(), save.leastRows);
+        fs::remove(SaveFile::Replace(SavePath(), salvaged.values));
+        EXPECT_LE(fs::file_size(SavePath()), save.file.size());
+    }
+}
+
+TEST_F(StorageTest, ADamagedSaveOfOneFullPageKeepsAllThatReads) {
+    constexpr int kKeys = 250;  // a page holds 272 such rows
+    Game();
+    for (int i = 0; i < kKeys; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+    Quit();
+    std::string damaged = *ReadWholeFile(SavePath());
+    ASSERT_EQ(damaged.size(), 8192u) << "the schema's page and one of rows";
+    damaged.replace(damaged.find("key 150"), 3, "XYZ");
+    ASSERT_TRUE(ReplaceFile(SavePath(), damaged));
+    EXPECT_EQ(SaveFile::Salvage(SavePath()).values.size(), kKeys - 1u);
+}
+
+TEST_F(StorageTest, ARecordThatRunsOnWrongTakesItsCellAndNoPageOfRows) {
+    // 81,953 bytes, of which 16,421 lie on the page, and a page number past them.
+    const std::string_view longRecord = "\x85\x80\x21";
+    // 16,522 bytes, of which 8,199 lie on the page: a key of all but its head.
+    const std::string_view runsOn = "\x81\x81\x0a\x05\x82\x82\x17\x08";
+    const auto page = [](std::initializer_list<std::pair<std::size_t, std::string_view>> cells) {
+        std::string bytes(65536, '\0');
+        bytes[0] = '\x0a', bytes[4] = static_cast<char>(cells.size());
+        std::size_t pointer = 8;
+        for (const auto& [at, cell] : cells) {
+            bytes[pointer++] = static_cast<char>(at >> 8), bytes[pointer++] = at & 0xff;
+            bytes.replace(at, cell.size(), cell);
+        }
+        return bytes;
+    };
+    const std::string_view b7 = "\x05\x03\x0f\x01\x62\x07", r9 = "\x05\x03\x0f\x01\x72\x09";
+    std::string toPage3 = page({{1000, runsOn}});
+    toPage3.replace(1000 + 3 + 8199, 4, std::string_view("\0\0\0\x03", 4));
+    const struct {
+        const char* what;
+        std::vector<std::string> pages;
+        SavedValues values;
+    } saves[] = {
+        {"a row inside a record whose chain is broken", {page({{1000, longRecord}, {1100, b7}})}, {}},
+        {"a chain that runs on to a page of rows", {toPage3, page({{1000, r9}})}, {{"r", 9}}},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        ASSERT_TRUE(ReplaceFile(SavePath(), SaveOfPages(save.pages)));
+        const SalvagedSave salvaged = SaveFile::Salvage(SavePath());
+        EXPECT_EQ(salvaged.values, save.values);
+        EXPECT_EQ(salvaged.lostRows + salvaged.values.size(), 2u);
+    }
+}
+
+TEST_F(StorageTest, AnotherIndexOfTheTableGivesNoRows) {
+    Game();
+    for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+    Preferences::SetText("CountryCode", "ZZ");
+    Quit();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(SavePath().c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "CREATE INDEX byValue ON preferences (value)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    SavedValues sound = OnDisk();
+    std::string damaged = *ReadWholeFile(SavePath());
+    damaged.replace(damaged.find("key 150"), 3, "XYZ");
+    sound.erase("key 150");
+    ASSERT_TRUE(ReplaceFile(SavePath(), damaged));
+    EXPECT_EQ(SaveFile::Salvage(SavePath()).values, sound);
 }
 
 TEST_F(StorageTest, ASalvageKeepsNoMoreRowsThanASaveOfOursCouldHold) {
@@ -650,6 +751,8 @@ TEST_F(StorageTest, ASalvageKeepsNoMoreRowsThanASaveOfOursCouldHold) {
     Quit();
     std::string damaged = *ReadWholeFile(SavePath());
     damaged.replace(damaged.find("key 150"), 3, "XYZ");
+    // Zeros past the rows leave room enough that the count of rows, not what they take, is what holds them back.
+    damaged.resize(2 * damaged.size(), '\0');
     ASSERT_TRUE(ReplaceFile(SavePath(), damaged));
     const SalvagedSave salvaged = SaveFile::Salvage(SavePath());
     EXPECT_EQ(salvaged.values.size() + salvaged.lostKeys.size(), kMostRows);
@@ -676,6 +779,42 @@ TEST_F(StorageTest, ASaveTooLargeToBeOneOfOursIsNotReadButSetAside) {
         EXPECT_TRUE(fs::exists(SavePath() + ".unreadable"));
         fs::remove(SavePath() + ".unreadable");
     }
+}
+
+/// Lets this process take only `bytes` more address space than it holds now. Large blocks then come from new
+/// mappings, which the bound counts, and not from room that the heap holds free.
+void LimitMemory(std::size_t bytes) {
+    constexpr int kLargeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + bytes;
+    const rlimit bound{limit, limit};
+    setrlimit(RLIMIT_AS, &bound);
+}
+
+TEST_F(StorageTest, ASalvageThatRunsOutOfMemoryStartsAfresh) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer holds more address space than the bound";
+#endif
+    Game();
+    for (int i = 0; i < 300; ++i) Preferences::SetInt(fmt::format("key {}", i), i);
+    Quit();
+    std::string damaged = *ReadWholeFile(SavePath());
+    damaged.replace(damaged.find("key 150"), 3, "XYZ");
+    damaged.resize(8 << 20, '\0');  // as large as a salvage reads, which then takes twice that
+    ASSERT_TRUE(ReplaceFile(SavePath(), damaged));
+
+    Game();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a new process, whose heap holds nothing that other tests freed
+    EXPECT_EXIT(
+        {
+            LimitMemory(std::size_t{12} << 20);
+            const bool kept = Preferences::Has("key 0");
+            std::fputs(fmt::format("kept {}, afresh {}", kept, Logged("Starting afresh")).c_str(), stderr);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "kept false, afresh 1");
 }
 
 TEST_F(StorageTest, AnUnwritableFolderIsReportedOnceAndRetried) {
