@@ -271,30 +271,34 @@ private:
         return true;
     }
 
-    /// The pages of the key-value table's own B-tree, when the schema names other B-trees whose entries would read
-    /// as rows (an index of the values, say): as far as the table's root leads, or else every page that no other root
-    /// leads to. None when the schema names no other, as in every save of ours, or cannot be read: then any page of
-    /// rows is taken for one of the table's, lest a damaged first page lose them all.
+    /// The pages of the key-value table's own B-tree, when the schema names an index, whose entries would read as
+    /// rows: as far as the table's root leads, or else every page that no index's root leads to. None when the schema
+    /// names no index, as in every save of ours, or cannot be read: then any page of rows is taken for one of the
+    /// table's, lest a damaged first page lose them all. A row of the schema that is neither the table's nor an
+    /// index's is passed over, since SQLite itself reads a table whose row in the schema is damaged but for its
+    /// definition and root.
     std::optional<std::vector<bool>> TablePages() {
         std::optional<std::uint32_t> ours;
-        std::vector<std::uint32_t> others;
-        for (const auto& [isTable, root] : SchemaRoots()) {
-            if (isTable && !ours) {
-                ours = root;
-            } else {
-                others.push_back(root);
-            }
+        std::vector<std::uint32_t> indexes;
+        for (const SchemaRow& row : SchemaRows()) {
+            if (row.ours && !ours) ours = row.root;
+            if (row.index) indexes.push_back(row.root);
         }
-        if (others.empty()) return std::nullopt;
+        if (indexes.empty()) return std::nullopt;
         if (ours) return Subtree({*ours});
-        std::vector<bool> pages = Subtree(others);
+        std::vector<bool> pages = Subtree(indexes);
         pages.flip();
         return pages;
     }
 
-    /// The root pages that the schema names, each with whether it is the key-value table's.
-    std::vector<std::pair<bool, std::uint32_t>> SchemaRoots() {
-        std::vector<std::pair<bool, std::uint32_t>> roots;
+    struct SchemaRow {
+        /// The key-value table's, or an index's.
+        bool ours = false, index = false;
+        std::uint32_t root = 0;
+    };
+
+    std::vector<SchemaRow> SchemaRows() {
+        std::vector<SchemaRow> rows;
         std::vector<bool> seen(pages_.size());
         for (std::vector<std::uint32_t> next = {1}; !next.empty();) {
             const std::uint32_t number = next.back();
@@ -309,18 +313,16 @@ private:
                 Children(*page, header, next);
             } else if (type == kLeafTable) {
                 for (const std::size_t at : CellPlaces(*page, header, true)) {
-                    if (const std::optional<std::pair<bool, std::uint32_t>> root = SchemaRoot(*page, at)) {
-                        roots.push_back(*root);
-                    }
+                    if (const std::optional<SchemaRow> row = ReadSchemaRow(*page, at)) rows.push_back(*row);
                 }
             }
         }
-        return roots;
+        return rows;
     }
 
-    /// The root page of the schema's row in the cell at `at`, if it names one; the row's texts are compared in place,
-    /// since any number of cells may claim the same bytes.
-    std::optional<std::pair<bool, std::uint32_t>> SchemaRoot(std::string_view page, std::size_t at) {
+    /// The schema's row in the cell at `at`, if it names a root page; its texts are compared in place, since any
+    /// number of cells may claim the same bytes.
+    std::optional<SchemaRow> ReadSchemaRow(std::string_view page, std::size_t at) {
         Reader reader(page, at);
         std::uint64_t size = 0, rowId = 0;
         if (!reader.Varint(size) || !reader.Varint(rowId)) return std::nullopt;
@@ -350,8 +352,8 @@ private:
         const auto textIs = [&](int i, std::string_view text) {
             return types[i] >= 13 && types[i] % 2 == 1 && columns[i] == text;
         };
-        const bool isTable = textIs(0, "table") && textIs(1, kTable);
-        return std::pair(isTable, static_cast<std::uint32_t>(*number));
+        return SchemaRow{textIs(0, "table") && textIs(1, kTable), textIs(0, "index"),
+                         static_cast<std::uint32_t>(*number)};
     }
 
     /// The length of a column of a record by its type.
