@@ -3,6 +3,7 @@
 // columns, and the write-ahead log holds newer copies of pages.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -465,14 +466,18 @@ private:
         // inside one already read is damage, however well it reads, and its bytes would only repeat that row's.
         std::vector<std::size_t> places(count);
         for (std::size_t i = 0; i < count; ++i) places[i] = BigEndian(page, pointers + 2 * i, 2);
-        // Ordered by counting the cells at each place, in time linear in the page; stably, so that of two pointers to
-        // one cell the first is read.
-        const auto bucket = [&](std::size_t i) { return std::min(places[i], page.size()); };
-        std::vector<std::uint32_t> firstOfPlace(page.size() + 2);
-        for (std::size_t i = 0; i < count; ++i) ++firstOfPlace[bucket(i) + 1];
-        std::partial_sum(firstOfPlace.begin(), firstOfPlace.end(), firstOfPlace.begin());
-        std::vector<std::size_t> byPlace(count);
-        for (std::size_t i = 0; i < count; ++i) byPlace[firstOfPlace[bucket(i)]++] = i;
+        // Ordered by place in two stable passes of its bytes, the low one first: in time linear in the count, and of
+        // two pointers to one cell the first stays first.
+        std::vector<std::size_t> byPlace(count), sorted(count);
+        std::iota(byPlace.begin(), byPlace.end(), std::size_t{0});
+        for (const int shift : {0, 8}) {
+            std::array<std::size_t, 257> firstOfByte{};
+            const auto byte = [&](std::size_t i) { return places[i] >> shift & 0xff; };
+            for (const std::size_t i : byPlace) ++firstOfByte[byte(i) + 1];
+            std::partial_sum(firstOfByte.begin(), firstOfByte.end(), firstOfByte.begin());
+            for (const std::size_t i : byPlace) sorted[firstOfByte[byte(i)]++] = i;
+            byPlace.swap(sorted);
+        }
 
         std::vector<std::optional<Row>> rows(count);
         std::size_t free = pointers + 2 * count;
