@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -191,7 +190,7 @@ std::string RefusedLogOfMorePages(const std::string& file) {
 }
 
 /// The time and the rows of a salvage of a crafted save of the largest size, followed by its replacement with a new
-/// save of what it kept, and the first commit to that, which writes every value again: all that a start does with it.
+/// save of what it kept, and the first commit to that, of nothing changed since: all that a start does with it.
 void SalvageCraftedSave(benchmark::State& state, std::string (*craft)(), bool withLog = false) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("quarry-salvage-{}", getpid());
     fs::create_directories(folder);
@@ -207,9 +206,7 @@ void SalvageCraftedSave(benchmark::State& state, std::string (*craft)(), bool wi
         const SalvagedSave salvaged = SaveFile::Salvage(path);
         kept = salvaged.values.size();
         const std::string aside = SaveFile::Replace(path, salvaged.values);
-        std::set<std::string> keys;
-        for (const auto& [key, value] : salvaged.values) keys.insert(key);
-        SaveFile::Open(path).Write(keys, salvaged.values);
+        SaveFile::Open(path).Write({}, salvaged.values);
         state.PauseTiming();
         newSave = fs::file_size(path);  // with the log folded in as the file closed
         fs::remove(aside);

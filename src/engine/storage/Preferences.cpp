@@ -186,6 +186,10 @@ private:
             const std::string aside = SaveFile::Replace(path_, values_);
             if (!aside.empty()) Log::Warning("The old save is kept as {}", aside);
             unreadable_ = false;
+            // It holds every value, and only what changes from now on is written: writing every row again would take
+            // more room than the salvage measured.
+            file_ = SaveFile::Open(path_);
+            return;
         }
         file_ = SaveFile::Open(path_);
         MarkAllChanged();  // the file may be a new one

@@ -346,24 +346,36 @@ SaveFile SaveFile::OpenToRead(const std::string& path) {
     return {path, SQLITE_OPEN_READONLY, hasLog ? "" : "?immutable=1"};
 }
 
+void SaveFile::WriteWhole(const SavedValues& values) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    // The table and its rows in one transaction, so that a draft that has a table has every row.
+    Execute(database_.get(), fmt::format("PRAGMA page_size = {}", kPageBytes).c_str());
+    Execute(database_.get(), "BEGIN IMMEDIATE");
+    Execute(database_.get(), kSchema);
+    WriteRows(keys, values);
+    Execute(database_.get(), "COMMIT");
+}
+
 std::string SaveFile::Replace(const std::string& path, const SavedValues& values) {
     const std::string draft = DraftOf(path);
     RemoveWithJournals(draft);
     try {
         // A rollback journal with full syncs: once the commit returns, the draft is whole on disk by itself.
-        SaveFile file(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        std::set<std::string> keys;
-        for (const auto& [key, value] : values) keys.insert(key);
-        // The table and its rows in one transaction, so that a draft that has a table has every row.
-        Execute(file.database_.get(), "BEGIN IMMEDIATE");
-        Execute(file.database_.get(), kSchema);
-        file.WriteRows(keys, values);
-        Execute(file.database_.get(), "COMMIT");
+        SaveFile(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE).WriteWhole(values);
     } catch (const SaveError&) {
         RemoveWithJournals(draft);
         throw;
     }
     return PutInPlace(draft, path);  // on a failure the draft stays, whole, for the next start to take up
+}
+
+std::uintmax_t SaveFile::ReplacementBytes(const SavedValues& values) {
+    SaveFile memory(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+    memory.WriteWhole(values);
+    Statement pages(memory.database_.get(), "PRAGMA page_count");
+    pages.NextRow();
+    return static_cast<std::uintmax_t>(std::get<int>(pages.Column(0))) * kPageBytes;
 }
 
 std::optional<std::string> SaveFile::TakeUpDraft(const std::string& path) {

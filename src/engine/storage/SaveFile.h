@@ -62,6 +62,10 @@ public:
     /// puts the new one in its place; returns the name the old one is kept under. A whole file, the old or the new,
     /// stands at `path` with its own journals or none at every instant, whatever fails or whenever the program dies.
     static std::string Replace(const std::string& path, const SavedValues& values);
+    /// The bytes of the file that `Replace` makes of `values`, which it writes alike into memory to tell.
+    static std::uintmax_t ReplacementBytes(const SavedValues& values);
+    /// Of every file that `Replace` makes.
+    static constexpr std::size_t kPageBytes = 4096;
     /// Finishes a `Replace` that the program stopped during: a draft that was written whole takes the place of the
     /// file at `path` as `Replace` would have put it; one that is not whole is removed. Returns the name the old file
     /// is kept under (empty when there was none), or nothing when no draft was put in place.
@@ -94,6 +98,8 @@ private:
     /// `query` follows the file's name in its address, as "?immutable=1".
     SaveFile(const std::string& path, int flags, std::string_view query = "");
 
+    /// Writes the table and `values` into a new file.
+    void WriteWhole(const SavedValues& values);
     /// `Write` without its transaction.
     void WriteRows(const std::set<std::string>& keys, const SavedValues& values);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <set>
@@ -25,13 +26,9 @@ constexpr std::uintmax_t kMaxFileBytes = 8 << 20;
 /// A save of this game holds some hundreds of keys. Every row kept costs a hundred bytes or so in memory and takes
 /// time to write into the new save, and a crafted file of the largest size packs in nearly a million.
 constexpr std::size_t kMaxRows = 65536;
-/// The pages of the new save, SQLite's default: what a salvage keeps is to take no more room there than in the file
-/// that it came from, which a crafted file can pack tighter than SQLite does.
-constexpr std::size_t kNewSavePage = 4096;
-/// Once its rows take more than one page, SQLite fills each page of them, written in order of their keys, to about
-/// five sixths, and to four fifths in the worst mixes of long and short rows that were tried; to 72 percent once every
-/// row has been written again, as the first commit after a salvage does.
-constexpr std::size_t kNewSaveFillPercent = 70;
+/// What a salvage keeps is to take no more room in the new save than in the file that it came from, which a crafted
+/// file can pack tighter than SQLite does.
+constexpr std::size_t kNewSavePage = SaveFile::kPageBytes;
 /// The head of a page of rows, before its cell pointers.
 constexpr std::size_t kLeafHeader = 8;
 constexpr std::size_t kDatabaseHeader = 100;
@@ -159,7 +156,9 @@ public:
             std::optional<SalvagedSave> rows = Read(pageSize, reserved, tried);
             if (rows && (!best || RowsRead(*rows) > RowsRead(*best))) best = std::move(rows);
         }
-        return best ? std::move(*best) : SalvagedSave();
+        if (!best) return {};
+        Fit(*best);
+        return std::move(*best);
     }
 
 private:
@@ -527,11 +526,38 @@ private:
         return true;
     }
 
-    /// A first page that holds the schema, the pages of the rows' cells, and the pages of what runs on beyond them.
+    /// A first page that holds the schema, the pages of the rows' cells as if SQLite filled each whole, and the pages
+    /// of what runs on beyond them: no save of the rows is smaller, so this bounds what `Fit` measures.
     static std::size_t NewSaveBytes(std::size_t cells, std::size_t overflow) {
-        const std::size_t rowPages =
-            cells <= kNewSavePage - kLeafHeader ? kNewSavePage : cells * 100 / kNewSaveFillPercent;
+        const std::size_t rowPages = cells <= kNewSavePage - kLeafHeader ? kNewSavePage : cells;
         return kNewSavePage + rowPages + overflow;
+    }
+
+    /// Drops rows, those that take the most room first, as crafted ones do, until the new save takes no more room than
+    /// the file and its log. How full SQLite fills its pages depends on the mix of the rows, so the new save is
+    /// measured by writing it. Each pass drops rows that take as much as the new save takes beyond the room, and at
+    /// least a page, a least that doubles at each pass: what `Afford` keeps takes 16 MiB at most, so a dozen passes
+    /// drop it all.
+    void Fit(SalvagedSave& salvaged) const {
+        const std::uintmax_t room = std::max<std::uintmax_t>(fileSize_ + log_.size(), NewSaveBytes(0, 0));
+        std::uintmax_t bytes = SaveFile::ReplacementBytes(salvaged.values);
+        if (bytes <= room) return;
+        std::vector<std::pair<std::size_t, SavedValues::iterator>> bySize;
+        for (auto row = salvaged.values.begin(); row != salvaged.values.end(); ++row) {
+            const auto [cell, overflow] = StoredBytes(Row{row->first, row->second});
+            bySize.emplace_back(cell + overflow, row);
+        }
+        std::ranges::stable_sort(bySize, std::greater<>(), [](const auto& entry) { return entry.first; });
+        std::size_t next = 0;
+        for (std::uintmax_t drop = kNewSavePage; bytes > room && next < bySize.size(); drop *= 2) {
+            const std::uintmax_t target = std::max(drop, bytes - room);
+            for (std::uintmax_t dropped = 0; dropped < target && next < bySize.size(); ++next) {
+                dropped += bySize[next].first;
+                salvaged.values.erase(bySize[next].second);
+                ++salvaged.lostRows;
+            }
+            bytes = SaveFile::ReplacementBytes(salvaged.values);
+        }
     }
 
     /// As SQLite lays the row out in the new save: its cell with the cell's pointer, and whole pages for what runs on

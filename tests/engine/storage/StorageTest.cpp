@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 
 #include "NameFaults.h"
@@ -620,18 +621,18 @@ TEST_F(StorageTest, EachByteOfADamagedSaveGoesIntoOneRowAtMost) {
     EXPECT_EQ(salvaged.lostRows, static_cast<int>(kCopies) - 1);
 }
 
-/// Seven pages of rows of `rows` cells each, made by `cell` from the page's number and the row's.
-std::string SaveOfRows(std::size_t rows, std::size_t cellBytes,
-                       const std::function<std::string(std::size_t, std::size_t)>& cell) {
+/// Seven pages of rows of `rows` cells each, packed edge to edge, made by `cell` from the page's number and the row's.
+std::string SaveOfRows(std::size_t rows, const std::function<std::string(std::size_t, std::size_t)>& cell) {
     std::vector<std::string> pages;
     for (std::size_t number = 0; number < 7; ++number) {
         constexpr std::size_t kPointers = 8;
         std::string page(65536, '\0');
         page[0] = '\x0a', page[3] = static_cast<char>(rows >> 8), page[4] = rows & 0xff;
-        for (std::size_t k = 0; k < rows; ++k) {
-            const std::size_t at = kPointers + 2 * rows + cellBytes * k;
+        for (std::size_t k = 0, at = kPointers + 2 * rows; k < rows; ++k) {
+            const std::string bytes = cell(number, k);
             page[kPointers + 2 * k] = static_cast<char>(at >> 8), page[kPointers + 2 * k + 1] = at & 0xff;
-            page.replace(at, cellBytes, cell(number, k));
+            page.replace(at, bytes.size(), bytes);
+            at += bytes.size();
         }
         pages.push_back(std::move(page));
     }
@@ -639,15 +640,15 @@ std::string SaveOfRows(std::size_t rows, std::size_t cellBytes,
 }
 
 TEST_F(StorageTest, ASalvageMakesNoLargerASaveThanItsFile) {
-    constexpr std::size_t kKey = 1003;
+    constexpr std::size_t kKey = 1003, kMixedKey = 993;
     const struct {
         const char* what;
         std::string file;
         std::size_t leastRows;
     } saves[] = {
-        // Four-byte keys and no value beyond their type, packed edge to edge: tighter than SQLite packs them.
+        // Four-byte keys and no value beyond their type: tighter than SQLite packs them.
         {"the tightest rows",
-         SaveOfRows((65536 - 8) / 10, 8,
+         SaveOfRows((65536 - 8) / 10,
                     [](std::size_t number, std::size_t k) {
                         return std::string{'\x07',
                                            '\x03',
@@ -661,21 +662,34 @@ TEST_F(StorageTest, ASalvageMakesNoLargerASaveThanItsFile) {
          10'000},
         // Each whole on a page of the file, and running on to a page of its own in the new save.
         {"keys longer than a page of the new save keeps",
-         SaveOfRows(64, 6 + kKey,
+         SaveOfRows(64,
                     [](std::size_t number, std::size_t k) {
                         std::string key = fmt::format("{:02}{:04}", number, k);
                         key.resize(kKey, 'k');
                         return "\x87\x6f\x04\x8f\x63\x08" + key;
                     }),
          50},
+        // One such key to three short ones, which SQLite packs the loosest of the mixes tried, and looser still once
+        // every row is written again.
+        {"long and short keys",
+         SaveOfRows(248,
+                    [](std::size_t number, std::size_t k) {
+                        std::string key = fmt::format("{:02}{:07}", number, k);
+                        if (k % 4 != 0) return std::string("\x0c\x03\x1f\x08", 4) + key;
+                        key.resize(kMixedKey, 'k');
+                        return std::string("\x87\x65\x04\x8f\x4f\x08", 6) + key;
+                    }),
+         1'000},
     };
     for (const auto& save : saves) {
         SCOPED_TRACE(save.what);
         ASSERT_TRUE(ReplaceFile(SavePath(), save.file));
-        const SalvagedSave salvaged = SaveFile::Salvage(SavePath());
-        EXPECT_GE(salvaged.values.size(), save.leastRows);
-        fs::remove(SaveFile::Replace(SavePath(), salvaged.values));
+        EXPECT_GE(SaveFile::Salvage(SavePath()).values.size(), save.leastRows);
+        Game();
+        Preferences::SetInt("cubes", 5);  // a start puts a new save in place and commits a change to it
+        Quit();
         EXPECT_LE(fs::file_size(SavePath()), save.file.size());
+        fs::remove(SavePath() + ".unreadable");
     }
 }
 
@@ -689,6 +703,53 @@ TEST_F(StorageTest, ADamagedSaveOfOneFullPageKeepsAllThatReads) {
     damaged.replace(damaged.find("key 150"), 3, "XYZ");
     ASSERT_TRUE(ReplaceFile(SavePath(), damaged));
     EXPECT_EQ(SaveFile::Salvage(SavePath()).values.size(), kKeys - 1u);
+}
+
+TEST_F(StorageTest, ADamagedSaveOfAFullyPlayedGameKeepsAllButTheRowsOfItsDamagedPage) {
+    constexpr int kWeapons = 57, kLevels = 40, kKeysAtOnce = 25;
+    std::vector<std::string> keys = {"CubesPickup"};
+    for (int weapon = 0; weapon < kWeapons; ++weapon) {
+        keys.push_back(fmt::format("Weapon{}", weapon));
+        for (const char* slot : {"Clip", "Muzzle", "Scope"}) {
+            for (int upgrade = 1; upgrade <= 3; ++upgrade) {
+                for (const char* state : {"unlocked", "on"})
+                    keys.push_back(fmt::format("Weapon{}_{}_Upgrade{}_{}", weapon, slot, upgrade, state));
+            }
+        }
+    }
+    for (int level = 0; level < kLevels; ++level) {
+        keys.push_back(fmt::format("levelStars{}", level));
+        keys.push_back(fmt::format("levelUnlocked{}", level));
+    }
+    std::ranges::shuffle(keys, std::mt19937(27));  // in the order of play, a few at each commit
+    Game();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        Preferences::SetInt(keys[i], 1 + static_cast<int>(i % 30));
+        if (i % kKeysAtOnce == 0) Frames(1);
+    }
+    Quit();
+    const SavedValues sound = OnDisk();
+    std::string damaged = *ReadWholeFile(SavePath());
+    constexpr std::size_t kPage = 4096;
+    std::vector<std::size_t> leaves;
+    for (std::size_t at = kPage; at < damaged.size(); at += kPage) {
+        if (damaged[at] == '\x0a') leaves.push_back(at);
+    }
+    ASSERT_GT(leaves.size(), 4u);
+    // The first cell of a page lies at its end: its size now claims a record longer than the file.
+    const std::size_t page = leaves[leaves.size() / 2];
+    damaged.replace(page + kPage - 22, 3, "\x81\xff\xff");
+    const std::size_t rowsOfPage =
+        static_cast<unsigned char>(damaged[page + 3]) << 8 | static_cast<unsigned char>(damaged[page + 4]);
+    ASSERT_TRUE(ReplaceFile(SavePath(), damaged));
+
+    Game();
+    std::size_t kept = 0;
+    for (const std::string& key : keys) kept += SavedValue(Preferences::GetInt(key, -1)) == sound.at(key);
+    Quit();
+    EXPECT_GE(kept, keys.size() - rowsOfPage)
+        << "of " << keys.size() << " rows, " << rowsOfPage << " on the damaged page";
+    EXPECT_LE(fs::file_size(SavePath()), damaged.size());
 }
 
 TEST_F(StorageTest, ARecordThatRunsOnWrongTakesItsCellAndNoPageOfRows) {
