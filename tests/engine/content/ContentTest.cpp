@@ -1,13 +1,10 @@
 #include <fmt/ranges.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "engine/base/Text.h"
 #include "engine/reflect/ByName.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scenes.h"
+#include "support/MemoryLimit.h"
 #include "support/SceneTest.h"
 
 namespace quarry {
@@ -161,15 +158,6 @@ TEST(Mappings, ManyKeysAreFoundAndMergedInTheirOrder) {
     EXPECT_EQ(merged["k39"]["deep"].Int(), 1);
     EXPECT_EQ(merged["k39"]["kept"].Int(), 2);
     EXPECT_EQ(merged.Entries().back().key.Text(), "new");
-}
-
-/// Lets this process take only `bytes` more address space than it holds now.
-void LimitMemory(std::size_t bytes) {
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + bytes;
-    const rlimit bound{limit, limit};
-    setrlimit(RLIMIT_AS, &bound);
 }
 
 // A downloaded level may be any text of up to 8 MiB. Whatever it holds, it is read, or refused with its line, in

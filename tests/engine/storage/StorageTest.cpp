@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -18,6 +17,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
+#include "support/MemoryLimit.h"
 #include "support/SceneTest.h"
 
 namespace quarry {
@@ -840,18 +840,6 @@ TEST_F(StorageTest, ASaveTooLargeToBeOneOfOursIsNotReadButSetAside) {
         EXPECT_TRUE(fs::exists(SavePath() + ".unreadable"));
         fs::remove(SavePath() + ".unreadable");
     }
-}
-
-/// Lets this process take only `bytes` more address space than it holds now. Large blocks then come from new
-/// mappings, which the bound counts, and not from room that the heap holds free.
-void LimitMemory(std::size_t bytes) {
-    constexpr int kLargeBlock = 128 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + bytes;
-    const rlimit bound{limit, limit};
-    setrlimit(RLIMIT_AS, &bound);
 }
 
 TEST_F(StorageTest, ASalvageThatRunsOutOfMemoryStartsAfresh) {
