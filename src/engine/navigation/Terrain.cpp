@@ -20,8 +20,16 @@ void Terrain::Add(const Collider& collider) {
     const Form form = collider.ScaledForm();
     if (!form.IsFinite()) return;
     const Affine toWorld = form.ToWorld(collider.transform().Position(), collider.transform().Rotation());
+    const std::size_t first = vertices.size();
     // Round things are walked around as the boxes that hold them.
     form.IsMesh() ? AddTriangles(toWorld, form.vertices, form.indices) : AddBox(toWorld, form.halfSize);
+
+    for (std::size_t at = first; at < vertices.size(); ++at) {
+        if (const float distance = Length(vertices[at]); !(distance <= farthest)) {
+            farthest = distance;
+            farthestObject = collider.object().Name();
+        }
+    }
 }
 
 void Terrain::AddBox(const Affine& toWorld, Vec3 halfSize) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -25,6 +26,10 @@ struct Terrain {
     std::vector<Vec3> vertices;
     std::vector<int> indices;
     std::vector<Block> blocks;
+    /// How far from the origin the farthest corner lies, and the name of the object whose collider it is, so that a
+    /// bake that cannot reach so far can say which object to look at.
+    float farthest = 0;
+    std::string farthestObject;
 
 private:
     void Add(const Collider& collider);

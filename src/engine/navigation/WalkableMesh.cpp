@@ -140,8 +140,9 @@ private:
 
 std::shared_ptr<WalkableMesh> WalkableMesh::Bake(const Terrain& terrain, const NavMeshSettings& settings) {
     if (terrain.indices.empty()) return nullptr;
-    if (!std::ranges::all_of(terrain.vertices, [](Vec3 vertex) { return Length(vertex) < kFarthest; })) {
-        Log::Error("The navigation mesh could not be baked: a collider reaches more than {} units out", kFarthest);
+    if (!(terrain.farthest < kFarthest)) {
+        Log::Error("The navigation mesh could not be baked: the collider of \"{}\" reaches more than {} units out",
+                   terrain.farthestObject, kFarthest);
         return nullptr;
     }
 

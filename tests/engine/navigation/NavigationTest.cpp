@@ -111,6 +111,13 @@ Hidden: {position: [-10, 2, 10], active: false, BoxCollider: {size: 4}}
     EXPECT_FALSE(NavMesh::SamplePosition({40, 0, 0}, 4));
 }
 
+// Each pose within what content may give, and yet far out once the parent's scale carries it there.
+TEST_F(NavigationTest, AColliderBeyondTheMeshsReachIsNamed) {
+    OpenYard("Stretch: {scale: 10000, children: {Pillar: {position: [10, 0, 0], BoxCollider: {}}}}");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::HasSubstr("the collider of \"Pillar\" reaches more than 20000 units out")));
+}
+
 TEST_F(NavigationTest, TheMeshAndItsAgentsFollowAShiftOfTheWorld) {
     OpenYard("Agent: {position: [-5, 0, -10], AI.NavMeshAgent: {}}");
     Agent().SetDestination({-5, 0, 0});
