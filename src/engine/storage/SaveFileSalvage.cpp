@@ -12,6 +12,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <utility>
 
 #include "engine/math/Scalar.h"
 #include "engine/storage/Files.h"
@@ -299,24 +300,12 @@ private:
 
     std::vector<SchemaRow> SchemaRows() {
         std::vector<SchemaRow> rows;
-        std::vector<bool> seen(pages_.size());
-        for (std::vector<std::uint32_t> next = {1}; !next.empty();) {
-            const std::uint32_t number = next.back();
-            next.pop_back();
-            if (number < 1 || number > pages_.size() || seen[number - 1]) continue;
-            seen[number - 1] = true;
-            const std::optional<std::string_view> page = UsablePage(number);
-            if (!page) continue;
-            const std::size_t header = number == 1 ? kDatabaseHeader : 0;
-            const auto type = static_cast<unsigned char>((*page)[header]);
-            if (type == kInteriorTable) {
-                Children(*page, header, next);
-            } else if (type == kLeafTable) {
-                for (const std::size_t at : CellPlaces(*page, header, true)) {
-                    if (const std::optional<SchemaRow> row = ReadSchemaRow(*page, at)) rows.push_back(*row);
-                }
+        WalkDown({1}, kInteriorTable, [&](std::string_view page, std::size_t header, unsigned char type) {
+            if (type != kLeafTable) return;
+            for (const std::size_t at : CellPlaces(page, header, true)) {
+                if (const std::optional<SchemaRow> row = ReadSchemaRow(page, at)) rows.push_back(*row);
             }
-        }
+        });
         return rows;
     }
 
@@ -364,8 +353,16 @@ private:
 
     /// The pages that `roots` lead to down interior pages, the roots among them.
     std::vector<bool> Subtree(const std::vector<std::uint32_t>& roots) {
+        return WalkDown(roots, kInteriorIndex, [](std::string_view, std::size_t, unsigned char) {});
+    }
+
+    /// Goes down from `roots` through the interior pages of type `interior` (and of the schema's table), each page
+    /// once however the pages point at each other, showing `visit` each usable page with its header's place and type.
+    /// Returns the pages reached.
+    template <class Visit>
+    std::vector<bool> WalkDown(std::vector<std::uint32_t> roots, unsigned char interior, Visit visit) {
         std::vector<bool> reached(pages_.size());
-        for (std::vector<std::uint32_t> next = roots; !next.empty();) {
+        for (std::vector<std::uint32_t> next = std::move(roots); !next.empty();) {
             const std::uint32_t number = next.back();
             next.pop_back();
             if (number < 1 || number > pages_.size() || reached[number - 1]) continue;
@@ -374,7 +371,8 @@ private:
             if (!page) continue;
             const std::size_t header = number == 1 ? kDatabaseHeader : 0;
             const auto type = static_cast<unsigned char>((*page)[header]);
-            if (type == kInteriorIndex || type == kInteriorTable) Children(*page, header, next);
+            if (type == interior || type == kInteriorTable) Children(*page, header, next);
+            visit(*page, header, type);
         }
         return reached;
     }
